@@ -1,0 +1,17 @@
+// Builds the next drill problem, routed by operation, and restarts a build that is abandoned at a
+// yield point exactly as the build guard does, as often as needed.
+#pragma once
+
+#include "generation/build_yield.h"
+#include "generation/drill_state.h"
+#include "generation/drill_view.h"
+
+namespace tallimo {
+
+// Runs DoTheDivision for operation 3 and DoTheExercise otherwise. When a build is abandoned it
+// enables the choices, turns a multiplication build back into operation 4, clears
+// choicesSettled and lastDividend for division, builds afresh and switches the guard off.
+// BuildCancelled passes through to the caller.
+void BuildNextProblem(DrillState& state, DrillView& view, BuildYield& yield);
+
+}  // namespace tallimo

@@ -1,0 +1,102 @@
+#include "text/number_text.h"
+
+#include <charconv>
+#include <cfenv>
+#include <cmath>
+#include <limits>
+
+namespace tallimo {
+
+namespace {
+
+bool IsSkippedBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+double NumericValue(std::string_view text) {
+    // Gather the sign and the digit run with every blank left out, then convert once.
+    std::string number;
+    bool negative = false;
+    bool signAllowed = true;
+    bool pointSeen = false;
+    bool digitSeen = false;
+    for (char c : text) {
+        if (IsSkippedBlank(c)) {
+            continue;
+        }
+        if (signAllowed && (c == '+' || c == '-')) {
+            negative = c == '-';
+            signAllowed = false;
+            continue;
+        }
+        signAllowed = false;
+        if (IsDigit(c)) {
+            number.push_back(c);
+            digitSeen = true;
+        } else if (c == '.' && !pointSeen) {
+            number.push_back(c);
+            pointSeen = true;
+        } else {
+            break;
+        }
+    }
+    if (!digitSeen) {
+        return 0.0;
+    }
+    if (number.front() == '.') {
+        number.insert(number.begin(), '0');
+    }
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    (void)end;
+    if (error == std::errc::result_out_of_range) {
+        // Only a run of hundreds of digits gets here; it reads as the largest real there is.
+        value = std::numeric_limits<double>::max();
+    }
+    return negative ? -value : value;
+}
+
+std::string DecimalText(double value, char decimalSeparator) {
+    if (value == 0.0) {
+        return "0";  // also for -0, which would otherwise show as "-0"
+    }
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    std::string text(buffer, result.ptr);
+    for (char& c : text) {
+        if (c == '.') {
+            c = decimalSeparator;
+        }
+    }
+    return text;
+}
+
+std::string DecimalText(std::int64_t value) { return std::to_string(value); }
+
+std::string TrimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
+double RoundHalfEven(double value) {
+    // nearbyint follows the current rounding mode, which is to-nearest-even unless changed.
+    return std::nearbyint(value);
+}
+
+std::int16_t CountFromText(std::string_view text) {
+    const double rounded = RoundHalfEven(NumericValue(text));
+    if (rounded > std::numeric_limits<std::int16_t>::max()) {
+        return std::numeric_limits<std::int16_t>::max();
+    }
+    if (rounded < std::numeric_limits<std::int16_t>::min()) {
+        return std::numeric_limits<std::int16_t>::min();
+    }
+    return static_cast<std::int16_t>(rounded);
+}
+
+}  // namespace tallimo
