@@ -1,0 +1,11 @@
+// The window's background: light grey brushed metal, fine horizontal streaks that tile seamlessly.
+#pragma once
+
+#include <QImage>
+
+namespace tallimo::pictures {
+
+// A side x side texture; the same seed always gives the same pixels.
+QImage DrawBrushedMetal(int side, unsigned seed);
+
+}  // namespace tallimo::pictures

@@ -1,0 +1,71 @@
+#include "math_test_heading.h"
+
+#include <cmath>
+
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include "palette_reduction.h"
+
+namespace tallimo::pictures {
+
+namespace {
+
+constexpr double kMargin = 6.0;
+constexpr double kUnderlineGap = 4.0;
+constexpr double kUnderlineThickness = 3.0;
+const QString kWords = QStringLiteral("Math Test");
+
+QFont HeadingFont(int pixelSize) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("sans-serif")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+bool Fits(const QRectF& ink) {
+    return ink.width() <= kHeadingWidth - 2 * kMargin &&
+           ink.height() + kUnderlineGap + kUnderlineThickness <= kHeadingHeight - 2 * kMargin;
+}
+
+}  // namespace
+
+QString HeadingFontFamily() {
+    return QFontInfo(HeadingFont(kHeadingHeight)).family();
+}
+
+QImage DrawMathTestHeading() {
+    int pixelSize = kHeadingHeight;
+    QFont font = HeadingFont(pixelSize);
+    while (pixelSize > 8 && !Fits(QFontMetricsF(font).tightBoundingRect(kWords))) {
+        font = HeadingFont(--pixelSize);
+    }
+    const QRectF ink = QFontMetricsF(font).tightBoundingRect(kWords);
+    const double blockHeight = ink.height() + kUnderlineGap + kUnderlineThickness;
+    // Place the ink, not the font's line box, in the middle: the picture has no room to spare.
+    const double left = (kHeadingWidth - ink.width()) / 2.0;
+    const double top = (kHeadingHeight - blockHeight) / 2.0;
+    const QPointF baseline(left - ink.left(), top - ink.top());
+
+    QImage drawn(kHeadingWidth, kHeadingHeight, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(baseline, kWords);
+    const double underlineTop = std::round(top + ink.height() + kUnderlineGap);
+    painter.fillRect(
+        QRectF(std::round(left), underlineTop, std::round(ink.width()), kUnderlineThickness),
+        Qt::black);
+    painter.end();
+    return ReduceToPalette(drawn, SixteenGreyPalette());
+}
+
+}  // namespace tallimo::pictures
