@@ -1,0 +1,134 @@
+#include "drill/drill_mode.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "generation/next_problem.h"
+#include "shell/form1.h"
+#include "shell/message_box.h"
+#include "text/number_text.h"
+
+namespace tallimo {
+
+namespace {
+
+const QString kAnswerButtons[] = {QStringLiteral("Command5"), QStringLiteral("Command6"),
+                                  QStringLiteral("Command7"), QStringLiteral("Command8")};
+
+const QStringList kSetUpControls{QStringLiteral("Label3"),     QStringLiteral("Label4"),
+                                 QStringLiteral("Label5"),     QStringLiteral("Combo1"),
+                                 QStringLiteral("Combo2"),     QStringLiteral("Combo3"),
+                                 QStringLiteral("startbutton")};
+
+// A list's choice as its drill state code: the position plus one.
+std::uint8_t ChoiceCode(const QComboBox* list) {
+    return static_cast<std::uint8_t>(list->currentIndex() + 1);
+}
+
+}  // namespace
+
+DrillMode::DrillMode(Form1& form)
+    : QObject(&form), form_(form), yield_([this] { form_.buildGuard().ThrowIfOverdue(); }) {
+    connect(form_.control<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
+            &DrillMode::exerciseClicked);
+    connect(form_.control<QPushButton>(QStringLiteral("startbutton")), &QPushButton::clicked, this,
+            &DrillMode::startClicked);
+    for (int slot = 1; slot <= 4; ++slot) {
+        connect(form_.control<QPushButton>(kAnswerButtons[slot - 1]), &QPushButton::clicked, this,
+                [this, slot] { answerClicked(slot); });
+    }
+    connect(form_.control<QPushButton>(QStringLiteral("Command9")), &QPushButton::clicked, this,
+            &DrillMode::typedAnswerGiven);
+    // Enter in the answer box answers, as the OK button beside it does.
+    connect(form_.control<QLineEdit>(QStringLiteral("Text1")), &QLineEdit::returnPressed, this,
+            &DrillMode::typedAnswerGiven);
+    connectAnswerKeys();
+}
+
+void DrillMode::connectAnswerKeys() {
+    const Qt::Key keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
+    for (int slot = 1; slot <= 4; ++slot) {
+        auto* shortcut = new QShortcut(QKeySequence(keys[slot - 1]), &form_);
+        connect(shortcut, &QShortcut::activated, this, [this, slot] {
+            QPushButton* button = form_.control<QPushButton>(kAnswerButtons[slot - 1]);
+            if (button->isVisible() && button->isEnabled()) {
+                button->click();
+            }
+        });
+    }
+}
+
+void DrillMode::exerciseClicked() {
+    form_.hideWorksheetControls();
+    form_.hideWelcomeLabels();
+    form_.hideDrillControls();
+    form_.setControlsVisible(kSetUpControls, true);
+}
+
+void DrillMode::startClicked() {
+    if (building_) {
+        return;
+    }
+    DrillState& state = form_.drillState();
+    state.operation = ChoiceCode(form_.control<QComboBox>(QStringLiteral("Combo1")));
+    state.difficulty = ChoiceCode(form_.control<QComboBox>(QStringLiteral("Combo2")));
+    state.answerStyle = ChoiceCode(form_.control<QComboBox>(QStringLiteral("Combo3")));
+
+    form_.setControlsVisible(kSetUpControls, false);
+    form_.setControlsVisible({QStringLiteral("Label6")}, true);
+    if (state.answerStyle == kMultipleChoice) {
+        form_.setControlsVisible(
+            {kAnswerButtons[0], kAnswerButtons[1], kAnswerButtons[2], kAnswerButtons[3]}, true);
+    }
+    buildNextProblem();
+    if (state.answerStyle == kTypedAnswer) {
+        form_.control<QLineEdit>(QStringLiteral("Text1"))->setFocus();
+    }
+}
+
+void DrillMode::answerClicked(int slot) {
+    if (building_) {
+        return;
+    }
+    checkAnswer(form_.drillState().choices[slot]);
+    buildNextProblem();
+}
+
+void DrillMode::typedAnswerGiven() {
+    // The OK button stays enabled while a problem is built; an answer then has no problem yet.
+    if (building_) {
+        return;
+    }
+    auto* box = form_.control<QLineEdit>(QStringLiteral("Text1"));
+    checkAnswer(NumericValue(TrimBlanks(box->text().toStdString())));
+    box->clear();
+    buildNextProblem();
+}
+
+void DrillMode::checkAnswer(double given) {
+    const std::string& expected = form_.drillState().expectedAnswerText;
+    if (given != NumericValue(expected)) {
+        ShowMessage(&form_, QStringLiteral("Wrong, the correct awnser is ") +
+                                QString::fromStdString(expected) + QStringLiteral("."));
+    }
+}
+
+void DrillMode::buildNextProblem() {
+    // The builders yield to the event loop; a click that lands there must not start a second
+    // build inside this one.
+    if (building_) {
+        return;
+    }
+    building_ = true;
+    try {
+        BuildNextProblem(form_.drillState(), form_, yield_);
+    } catch (const BuildCancelled&) {
+        // The program is ending; the build has unwound and nothing more is wanted of it.
+    }
+    building_ = false;
+}
+
+}  // namespace tallimo

@@ -1,0 +1,72 @@
+// Form1, the main window, and with it the map of the program:
+//
+//   main.cpp -> Program (program.h) owns Form1, the drill mode and the worksheet objects.
+//   Form1 builds every control from one table (form1_controls.h), paints the background, offers
+//   the screen helpers and carries out the drill view on its controls (form1_drill_view.cpp). It
+//   owns the drill state and the build guard Timer1 for the whole run.
+//   DrillMode (drill/drill_mode.h) handles "Exercise", "Start" and the answers; it builds problems
+//   with the core (generation/next_problem.h) through an EventLoopYield that checks Timer1.
+//   The worksheet screen (worksheet/) handles "Create a test" and "Generate test" with the core's
+//   composer (worksheet/composer.h).
+//   Help (help_command.h) opens the help page in a viewer; Exit and the close box end the program
+//   (program_end.h). Messages go through ShowMessage (message_box.h).
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+#include "generation/build_guard.h"
+#include "generation/drill_state.h"
+#include "generation/drill_view.h"
+
+namespace tallimo {
+
+class Form1 final : public QWidget, public DrillView {
+    Q_OBJECT
+  public:
+    // buildClock measures the build guard; tests pass a fake one.
+    explicit Form1(MonotonicClock& buildClock, QWidget* parent = nullptr);
+
+    // The control with this objectName ("Command5", "Text2(3)", ...), or null.
+    template <class T>
+    T* control(const QString& name) const {
+        return findChild<T*>(name);
+    }
+
+    // The screens are only shown and hidden controls; each helper hides one group.
+    void hideWorksheetControls();
+    void hideDrillControls();
+    void hideWelcomeLabels();
+    void setControlsVisible(const QStringList& names, bool visible);
+
+    // The texture behind the controls (null until the pictures are built in); other windows of
+    // the program wear it too.
+    const QPixmap& backgroundPicture() const { return background_; }
+
+    DrillState& drillState() { return drillState_; }
+    // Timer1: the build guard, running while a drill problem is being built.
+    BuildGuard& buildGuard() { return timer1_; }
+
+    // The drill view, on this window's controls.
+    void ShowQuestion(const std::string& text) override;
+    void ShowChoices(const std::string& text1, const std::string& text2, const std::string& text3,
+                     const std::string& text4) override;
+    void EnableChoices(bool on) override;
+    void ShowTypedAnswer() override;
+    void StartBuildGuard() override;
+    void StopBuildGuard() override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void createControls();
+    void fillChoiceLists();
+
+    QPixmap background_;
+    DrillState drillState_;
+    BuildGuard timer1_;
+};
+
+}  // namespace tallimo

@@ -1,0 +1,11 @@
+#include "shell/help_viewer.h"
+
+#include <QProcess>
+
+namespace tallimo {
+
+bool ProcessHelpViewerStarter::StartDetached(const QString& program, const QStringList& arguments) {
+    return QProcess::startDetached(program, arguments);
+}
+
+}  // namespace tallimo

@@ -1,0 +1,45 @@
+// The program put together: the main window, the drill mode and the worksheet objects, with the
+// real world (clock, help viewer) plugged in. main() and the widget tests each make one.
+#pragma once
+
+#include <QStringList>
+#include <memory>
+
+#include "generation/build_guard.h"
+#include "shell/form1.h"
+#include "shell/help_viewer.h"
+
+namespace tallimo {
+
+class DrillMode;
+
+// What tests replace; anything left null or empty is the real thing.
+struct ProgramSeams {
+    MonotonicClock* buildClock = nullptr;
+    HelpViewerStarter* helpViewer = nullptr;
+    QStringList helpFolders;
+};
+
+class Program {
+  public:
+    explicit Program(ProgramSeams seams = {});
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    Form1& form1() { return *form1_; }
+    DrillMode& drillMode() { return *drillMode_; }
+    // Shows the main window with its welcome screen.
+    void show();
+
+  private:
+    void connectHelpAndExit();
+
+    SteadyMonotonicClock steadyClock_;
+    ProcessHelpViewerStarter processViewer_;
+    ProgramSeams seams_;
+    std::unique_ptr<Form1> form1_;
+    std::unique_ptr<DrillMode> drillMode_;
+};
+
+}  // namespace tallimo

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "shell/form1_controls.h"
+#include "shell/program.h"
+#include "worksheet/up_down_control.h"
+
+namespace tallimo {
+namespace {
+
+QStringList VisibleControls(const Form1& form) {
+    QStringList names;
+    for (const ControlSpec& spec : Form1Controls()) {
+        if (form.control<QWidget>(spec.name)->isVisible()) {
+            names << spec.name;
+        }
+    }
+    return names;
+}
+
+QString Caption(const Form1& form, const QString& name) {
+    if (auto* button = form.control<QAbstractButton>(name)) {
+        return button->text();
+    }
+    return form.control<QLabel>(name)->text();
+}
+
+TEST(Form1, StartsWithTheWelcomeScreenOnly) {
+    Program program;
+    program.show();
+    Form1& form = program.form1();
+    EXPECT_EQ(form.windowTitle(), "Tallimo");
+    const QStringList visible = VisibleControls(form);
+    EXPECT_EQ(visible,
+              (QStringList{"Command1", "Command2", "Command4", "Label1", "Label2", "Command11"}));
+    QStringList captions;
+    for (const QString& name : visible) {
+        captions << Caption(form, name);
+    }
+    EXPECT_EQ(captions,
+              (QStringList{"Exercise", "Create a test", "Help", "Welcome To", "Tallimo", "Exit"}));
+}
+
+TEST(Form1, BuildsEveryNamedControlOfTheRightKindAtItsPlace) {
+    Program program;
+    Form1& form = program.form1();
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_NE(form.control<QLineEdit>(QStringLiteral("Text2(%1)").arg(i)), nullptr) << i;
+        EXPECT_NE(form.control<UpDownControl>(QStringLiteral("UpDown1(%1)").arg(i)), nullptr) << i;
+    }
+    for (int i = 0; i <= 6; ++i) {
+        EXPECT_NE(form.control<QLabel>(QStringLiteral("Label8(%1)").arg(i)), nullptr) << i;
+    }
+    EXPECT_NE(form.control<QCheckBox>("Check1"), nullptr);
+    EXPECT_FALSE(form.control<QCheckBox>("Check1")->isChecked());
+    EXPECT_TRUE(form.control<QCheckBox>("Check2")->isChecked());
+    EXPECT_TRUE(form.control<QPushButton>("Command10")->isDefault());
+    EXPECT_FALSE(form.control<QComboBox>("Combo1")->isEditable());
+
+    // Twips at 15 a pixel: Command5 at 960, 2160, 735 x 615; cell 6 in row 1, column 2.
+    EXPECT_EQ(form.control<QWidget>("Command5")->geometry(), QRect(64, 144, 49, 41));
+    EXPECT_EQ(form.control<QWidget>("Text2(6)")->geometry(), QRect(160, 144, 25, 19));
+    EXPECT_EQ(form.control<QWidget>("UpDown1(11)")->geometry(), QRect(232, 184, 10, 17));
+    // "x" over column 2 (cells at 160 px), "/" over column 3 (cells at 208 px).
+    EXPECT_EQ(form.control<QLabel>("Label8(6)")->text(), "x");
+    EXPECT_EQ(form.control<QWidget>("Label8(6)")->x(), 176);
+    EXPECT_EQ(form.control<QLabel>("Label8(5)")->text(), "/");
+    EXPECT_EQ(form.control<QWidget>("Label8(5)")->x(), 232);
+}
+
+TEST(Form1, IsFixedInSizeAndCutsNoControlOff) {
+    Program program;
+    Form1& form = program.form1();
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowCloseButtonHint);
+    for (const ControlSpec& spec : Form1Controls()) {
+        if (spec.kind == ControlKind::Label) {
+            continue;  // a label's box may run past the edge; its text does not
+        }
+        EXPECT_TRUE(form.rect().contains(form.control<QWidget>(spec.name)->geometry()))
+            << spec.name.toStdString();
+    }
+}
+
+TEST(Form1, ListsStartWithTheirFirstChoicesAndNamedForScreenReaders) {
+    Program program;
+    Form1& form = program.form1();
+    auto* operations = form.control<QComboBox>("Combo1");
+    ASSERT_EQ(operations->count(), 4);
+    EXPECT_EQ(operations->itemText(1), "Substraction");
+    EXPECT_EQ(operations->currentText(), "Addition");
+    EXPECT_EQ(form.control<QComboBox>("Combo2")->currentText(), "Medium");
+    EXPECT_EQ(form.control<QComboBox>("Combo3")->currentText(), "Yes");
+    EXPECT_EQ(operations->accessibleName(), "Operation");
+    EXPECT_EQ(form.control<QComboBox>("Combo2")->accessibleName(), "Difficulty");
+    EXPECT_EQ(form.control<QComboBox>("Combo3")->accessibleName(), "Multiple choice");
+    EXPECT_EQ(form.control<QLineEdit>("Text1")->accessibleName(), "Answer");
+}
+
+}  // namespace
+}  // namespace tallimo
