@@ -51,8 +51,13 @@ double NumericValue(std::string_view text) {
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     (void)end;
     if (error == std::errc::result_out_of_range) {
-        // Only a run of hundreds of digits gets here; it reads as the largest real there is.
-        value = std::numeric_limits<double>::max();
+        // Hundreds of whole digits make a number larger than any real: it reads as the largest
+        // there is. Hundreds of zeros after the point make one smaller than any real: it reads
+        // as 0, never as a huge count.
+        const auto firstSignificant = number.find_first_not_of('0');
+        const bool hasWholePart =
+            firstSignificant != std::string::npos && number[firstSignificant] != '.';
+        value = hasWholePart ? std::numeric_limits<double>::max() : 0.0;
     }
     return negative ? -value : value;
 }

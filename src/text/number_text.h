@@ -11,6 +11,7 @@ namespace tallimo {
 // Numeric value of a text: blanks, tabs and line feeds are skipped wherever they stand; an
 // optional sign, then the longest run of digits holding at most one "."; reading stops at the
 // first other character. No digit read gives 0. "4 2" reads 42, "3 apples" 3, ".5" 0.5.
+// A number beyond the range of reals reads as the largest real; one too small for it, as 0.
 double NumericValue(std::string_view text);
 
 // Decimal text of a number: a whole number (also a real that holds one) as its digits with a

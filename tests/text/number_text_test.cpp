@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace tallimo {
 namespace {
@@ -30,6 +31,23 @@ TEST(NumericValue, HugeDigitRunsStayFinite) {
     const std::string huge(10000, '9');
     EXPECT_EQ(NumericValue(huge), std::numeric_limits<double>::max());
     EXPECT_EQ(NumericValue("-" + huge), -std::numeric_limits<double>::max());
+}
+
+TEST(NumericValue, FractionsSmallerThanAnyRealReadAsZero) {
+    // Found by the fuzz target: such a cell used to count as the largest real, 32767 problems.
+    const std::string zeros(330, '0');
+    const std::pair<std::string, double> cases[] = {
+        {"0.0000000000001", 1e-13},
+        {"0." + zeros + "5", 0},
+        {"-0." + zeros + "1", 0},
+        {"." + zeros + "7 apples", 0},
+        {"000." + zeros + "1", 0},
+    };
+    for (const auto& [text, value] : cases) {
+        EXPECT_EQ(NumericValue(text), value) << text;
+    }
+    EXPECT_EQ(CountFromText("0." + zeros + "1"), 0);
+    EXPECT_EQ(NumericValue("1" + zeros + ".5"), std::numeric_limits<double>::max());
 }
 
 TEST(DecimalText, WholeNumbersHaveNoPointAndOtherRealsAreShortest) {

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the number text fuzz target with clang's libFuzzer and runs it.
+# Usage: tests/fuzz/run.sh [seconds, default 25] [build folder, default build-fuzz]
+# The committed corpus seeds the run; what the run adds stays in the build folder, and an input
+# that breaks a rule is written there as crash-* with the command to replay it.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+seconds=${1:-25}
+build_dir=${2:-build-fuzz}
+compiler=${TALLIMO_FUZZ_CXX:-clang++-14}
+
+mkdir -p "$build_dir/corpus" "$build_dir/artifacts"
+"$compiler" -std=c++20 -g -O1 -Wall -Wextra -fsanitize=fuzzer,address,undefined \
+  -fno-sanitize-recover=undefined -I src \
+  tests/fuzz/number_text_fuzz.cpp src/text/number_text.cpp src/worksheet/plan_cell_rules.cpp \
+  -o "$build_dir/number_text_fuzz"
+
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+"$build_dir/number_text_fuzz" -max_total_time="$seconds" -print_final_stats=1 \
+  -dict=tests/fuzz/number_text.dict -artifact_prefix="$build_dir/artifacts/" \
+  "$build_dir/corpus" tests/fuzz/corpus
