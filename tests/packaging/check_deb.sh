@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a configured build and checks what a user would get from it:
+# the name, section and computed dependencies, every installed file the menu and Help rely on,
+# the installed desktop files still valid, and a program that looks for its help page exactly
+# where the package puts it.
+#
+#   check_deb.sh <build dir> <output dir> <version> <full bindir> <full datadir> <app id>
+set -euo pipefail
+build_dir=$1 out_dir=$2 version=$3 bindir=$4 datadir=$5 app_id=$6
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+rm -rf "$out_dir"
+mkdir -p "$out_dir"
+if ! cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$out_dir" >"$out_dir/cpack.log" 2>&1; then
+    cat "$out_dir/cpack.log"
+    echo "FAIL: cpack could not make the package"
+    exit 1
+fi
+
+deb=$out_dir/tallimo_${version}_$(dpkg --print-architecture).deb
+if [ ! -f "$deb" ]; then
+    ls "$out_dir"
+    echo "FAIL: no $deb"
+    exit 1
+fi
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = tallimo ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
+[ "$(field Section)" = education ] || fail "Section is '$(field Section)'"
+depends=$(field Depends)
+echo "Depends: $depends"
+depended_packages=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
+    grep -Fxq "$library" <<<"$depended_packages" || fail "Depends lacks $library"
+done
+
+contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }' | sed 's|^\./|/|')
+for installed in "$bindir/tallimo" \
+    "$datadir/tallimo/tallimo.html" \
+    "$datadir/applications/tallimo.desktop" \
+    "$datadir/icons/hicolor/48x48/apps/tallimo.png" \
+    "$datadir/metainfo/$app_id.metainfo.xml"; do
+    grep -Fxq "$installed" <<<"$contents" || fail "the package lacks $installed"
+done
+
+root=$out_dir/root
+dpkg-deb -x "$deb" "$root"
+desktop-file-validate "$root$datadir/applications/tallimo.desktop" || fail "installed desktop entry invalid"
+appstreamcli validate --no-net "$root$datadir/metainfo/$app_id.metainfo.xml" >/dev/null ||
+    fail "installed metainfo invalid"
+file "$root$datadir/icons/hicolor/48x48/apps/tallimo.png" | grep -q "PNG image data, 48 x 48" ||
+    fail "the 48x48 icon is not a 48 x 48 PNG"
+# Help falls back to the data folder compiled into the program; it must be the packaged one. Qt
+# keeps string literals as UTF-16, so both encodings are searched.
+{ strings -a "$root$bindir/tallimo"; strings -a -el "$root$bindir/tallimo"; } |
+    grep -Fxq "$datadir/tallimo" ||
+    fail "the program does not look for its help page in $datadir/tallimo"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "OK: $(basename "$deb")"
