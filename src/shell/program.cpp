@@ -5,6 +5,8 @@
 #include "drill/drill_mode.h"
 #include "shell/help_command.h"
 #include "shell/program_end.h"
+#include "worksheet/generate_test.h"
+#include "worksheet/plan_screen.h"
 
 namespace tallimo {
 
@@ -21,6 +23,11 @@ Program::Program(ProgramSeams seams) : seams_(std::move(seams)) {
     }
     form1_ = std::make_unique<Form1>(*seams_.buildClock);
     drillMode_ = std::make_unique<DrillMode>(*form1_);
+    if (!seams_.printers) {
+        seams_.printers = DefaultSystemPrinter;
+    }
+    planScreen_ = std::make_unique<PlanScreen>(*form1_);
+    generateTest_ = std::make_unique<GenerateTest>(*form1_, *planScreen_, seams_.printers);
     connectHelpAndExit();
 }
 

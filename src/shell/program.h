@@ -8,16 +8,20 @@
 #include "generation/build_guard.h"
 #include "shell/form1.h"
 #include "shell/help_viewer.h"
+#include "worksheet/system_printer.h"
 
 namespace tallimo {
 
 class DrillMode;
+class GenerateTest;
+class PlanScreen;
 
 // What tests replace; anything left null or empty is the real thing.
 struct ProgramSeams {
     MonotonicClock* buildClock = nullptr;
     HelpViewerStarter* helpViewer = nullptr;
     QStringList helpFolders;
+    PrinterProvider printers;  // where printed worksheets go; the default printer when empty
 };
 
 class Program {
@@ -29,6 +33,8 @@ class Program {
 
     Form1& form1() { return *form1_; }
     DrillMode& drillMode() { return *drillMode_; }
+    PlanScreen& planScreen() { return *planScreen_; }
+    GenerateTest& generateTest() { return *generateTest_; }
     // Shows the main window with its welcome screen.
     void show();
 
@@ -40,6 +46,8 @@ class Program {
     ProgramSeams seams_;
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<DrillMode> drillMode_;
+    std::unique_ptr<PlanScreen> planScreen_;
+    std::unique_ptr<GenerateTest> generateTest_;
 };
 
 }  // namespace tallimo

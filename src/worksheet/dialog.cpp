@@ -1,0 +1,208 @@
+#include "worksheet/dialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QWindow>
+#include <algorithm>
+
+#include "shell/form1_controls.h"
+#include "shell/message_box.h"
+#include "worksheet/composer.h"
+#include "worksheet/folder_list.h"
+#include "worksheet/ready_volumes.h"
+#include "worksheet/worksheet_context.h"
+#include "worksheet/worksheet_file.h"
+#include "worksheet/worksheet_file_path.h"
+
+namespace tallimo {
+
+namespace {
+
+const QColor kOrange(255, 128, 0);
+const QString kCouldNotAccessDrive = QStringLiteral("Could not access drive.");
+
+// Places in twips: left, top, width, height.
+const QRect kLabel1(120, 0, 3855, 255);
+const QRect kDrive1(120, 360, 1455, 315);
+const QRect kDir1(120, 720, 2175, 1890);
+const QRect kLabel2(2520, 2040, 2055, 375);
+const QRect kText1(2520, 2280, 2775, 285);
+const QRect kOKButton(4080, 360, 1215, 375);
+const QRect kCancelButton(4080, 840, 1215, 375);
+
+constexpr int kWidthTwips = 5385;
+constexpr int kHeightTwips = 2655;
+constexpr int kBottomMarginTwips = 60;
+const QPoint kScreenPlace(TwipsToPixels(2760), TwipsToPixels(3750));
+
+// The dialog's inside: its nominal size, grown until the folder list, which reaches lower, fits.
+QSize ClientSize() {
+    const int lowest = std::max({kHeightTwips, kDir1.bottom() + 1 + kBottomMarginTwips,
+                                 kText1.bottom() + 1 + kBottomMarginTwips});
+    return {TwipsToPixels(kWidthTwips), TwipsToPixels(lowest)};
+}
+
+template <class Control>
+Control* Place(Control* control, const char* name, const QRect& twips) {
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(TwipsToPixels(twips));
+    return control;
+}
+
+}  // namespace
+
+Dialog::Dialog(WorksheetContext& context)
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
+      context_(context),
+      background_(context.mainWindowBackground) {
+    // Not a child of the main window: disabling that window would disable this one with it.
+    setObjectName(QStringLiteral("Dialog"));
+    setWindowTitle(QStringLiteral("Save File"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(ClientSize());
+    move(kScreenPlace);
+    QFont font = QApplication::font();
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    setFont(font);
+    createControls();
+
+    TheComposerState().sheetLastDividend = 0;
+    fillDrives();
+    if (!dir1_->open(QDir::homePath())) {
+        ShowMessage(this, kCouldNotAccessDrive);
+        dir1_->open(QDir::rootPath());
+    }
+    showDriveOfFolder();
+}
+
+void Dialog::createControls() {
+    label1_ = Place(new QLabel(QStringLiteral("Where do you wish to save the text file?"), this),
+                    "Label1", kLabel1);
+    drive1_ = Place(new QComboBox(this), "Drive1", kDrive1);
+    drive1_->setAccessibleName(QStringLiteral("Drive"));
+    dir1_ = Place(new FolderList(this), "Dir1", kDir1);
+    dir1_->setAccessibleName(QStringLiteral("Folder"));
+    label2_ = Place(new QLabel(QStringLiteral("Filename:"), this), "Label2", kLabel2);
+    text1_ = Place(new QLineEdit(QStringLiteral("mathtest.txt"), this), "Text1", kText1);
+    text1_->setAccessibleName(QStringLiteral("Filename"));
+    okButton_ = Place(new QPushButton(QStringLiteral("OK"), this), "OKButton", kOKButton);
+    cancelButton_ =
+        Place(new QPushButton(QStringLiteral("Cancel"), this), "CancelButton", kCancelButton);
+    okButton_->setDefault(true);
+    setTabOrder(drive1_, dir1_);
+    setTabOrder(dir1_, text1_);
+    setTabOrder(text1_, okButton_);
+    setTabOrder(okButton_, cancelButton_);
+
+    connect(drive1_, &QComboBox::currentIndexChanged, this, [this] { Drive1_Change(); });
+    connect(dir1_, &FolderList::openFailed, this,
+            [this] { ShowMessage(this, kCouldNotAccessDrive); });
+    connect(text1_, &QLineEdit::returnPressed, this, [this] { OKButton_Click(); });
+    connect(okButton_, &QPushButton::clicked, this, [this] { OKButton_Click(); });
+    connect(cancelButton_, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] { CancelButton_Click(); });
+}
+
+void Dialog::fillDrives() {
+    const QSignalBlocker quiet(drive1_);
+    for (const Volume& volume : ReadyVolumes()) {
+        drive1_->addItem(volume.caption, volume.rootPath);
+    }
+}
+
+void Dialog::showDriveOfFolder() {
+    // The drive whose root is the longest leading part of the folder's path.
+    const QString folder = dir1_->path();
+    int best = -1;
+    qsizetype bestLength = -1;
+    for (int i = 0; i < drive1_->count(); ++i) {
+        const QString root = drive1_->itemData(i).toString();
+        const bool holds = folder == root || root == QDir::rootPath() ||
+                           folder.startsWith(root + QLatin1Char('/'));
+        if (holds && root.size() > bestLength) {
+            best = i;
+            bestLength = root.size();
+        }
+    }
+    const QSignalBlocker quiet(drive1_);
+    drive1_->setCurrentIndex(best);
+}
+
+QString Dialog::folder() const {
+    return dir1_->path();
+}
+
+void Dialog::Drive1_Change() {
+    const QString root = drive1_->currentData().toString();
+    if (!dir1_->open(root)) {
+        ShowMessage(this, kCouldNotAccessDrive);
+        showDriveOfFolder();
+    }
+}
+
+void Dialog::OKButton_Click() {
+    CompositionLock::Hold composing(context_.lock);
+    if (!composing.Acquired()) {
+        return;  // a worksheet is being composed; this click would share its state
+    }
+    const QString filePath = WorksheetFilePath(dir1_->path(), text1_->text());
+    writing_ = true;
+    bool saved = false;
+    try {
+        saved = SaveWorksheetFile(filePath, context_.cells, *context_.yield);
+    } catch (const BuildCancelled&) {
+        writing_ = false;
+        return;  // the program is ending; the file was left as it was
+    }
+    writing_ = false;
+    if (!saved) {
+        ShowMessage(this, QStringLiteral("Could not create the file."));
+        return;
+    }
+    ShowMessage(this, QStringLiteral("File Created!"));
+    context_.mainWindow->setEnabled(true);
+    unload();
+}
+
+void Dialog::CancelButton_Click() {
+    if (writing_) {
+        return;  // the file being written needs this dialog until it is done
+    }
+    context_.mainWindow->setEnabled(true);
+    context_.mainWindow->activateWindow();
+    context_.mainWindow->setFocus();
+    unload();
+}
+
+void Dialog::unload() {
+    hide();
+    emit unloaded();
+    deleteLater();
+}
+
+void Dialog::showEvent(QShowEvent* event) {
+    // Kept above the main window and out of the task bar, as a dialog of that window.
+    if (windowHandle() != nullptr && context_.mainWindow->windowHandle() != nullptr) {
+        windowHandle()->setTransientParent(context_.mainWindow->windowHandle());
+    }
+    QWidget::showEvent(event);
+}
+
+void Dialog::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), kOrange);
+    if (!background_.isNull()) {
+        painter.drawTiledPixmap(rect(), background_);
+    }
+}
+
+}  // namespace tallimo

@@ -1,0 +1,60 @@
+// Dialog, the "Save File" window: a drive list, a folder list and a file name. OK writes the
+// worksheet file into the opened folder; OK and Cancel both give the main window back and unload
+// the dialog. Making one is loading it: it takes the main window's background picture and resets
+// the composer's last dividend, whether it is then shown or only kept for printing.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tallimo {
+
+class FolderList;
+struct WorksheetContext;
+
+class Dialog final : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Dialog(WorksheetContext& context);
+
+    // Dir1's path: the folder the worksheet goes to.
+    QString folder() const;
+
+    // Drive1's choice opens that volume's root.
+    void Drive1_Change();
+    void OKButton_Click();
+    void CancelButton_Click();
+
+  signals:
+    // OK or Cancel closed the dialog; it deletes itself once control is back in the event loop.
+    void unloaded();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void createControls();
+    void fillDrives();
+    // Shows the drive that holds the opened folder.
+    void showDriveOfFolder();
+    void unload();
+
+    WorksheetContext& context_;
+    QPixmap background_;
+    bool writing_ = false;
+    QLabel* label1_;
+    QComboBox* drive1_;
+    FolderList* dir1_;
+    QLabel* label2_;
+    QLineEdit* text1_;
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
+};
+
+}  // namespace tallimo

@@ -1,0 +1,23 @@
+#include "worksheet/form2.h"
+
+#include <QLabel>
+
+#include "shell/form1_controls.h"
+
+namespace tallimo {
+
+Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window), picture1_(new QLabel(this)) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Form2"));
+    setFixedSize(TwipsToPixels(4680), TwipsToPixels(3210));
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    picture1_->setGeometry(TwipsToPixels(QRect(360, 480, 1455, 1215)));
+    picture1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture1_->setPixmap(QPixmap(QStringLiteral(":/heading.png")));
+}
+
+QPixmap Form2::heading() const {
+    return picture1_->pixmap();
+}
+
+}  // namespace tallimo

@@ -1,0 +1,103 @@
+#include "worksheet/generate_test.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QPrinter>
+#include <QPushButton>
+
+#include "shell/form1.h"
+#include "shell/message_box.h"
+#include "worksheet/composer.h"
+#include "worksheet/dialog.h"
+#include "worksheet/form2.h"
+#include "worksheet/plan_screen.h"
+#include "worksheet/printed_worksheet.h"
+
+namespace tallimo {
+
+GenerateTest::GenerateTest(Form1& form, const PlanScreen& plan, PrinterProvider printers)
+    : form_(form), printers_(std::move(printers)) {
+    context_.mainWindow = &form;
+    context_.mainWindowBackground = form.backgroundPicture();
+    context_.cells = plan.cells();
+    context_.yield = &yield_;
+    connect(form.control<QPushButton>(QStringLiteral("Command10")), &QPushButton::clicked, this,
+            [this] { Command10_Click(); });
+    // Form1 is no dialog, so no button of its own answers Enter: it reaches the window when the
+    // control with the focus leaves it alone, and "Generate test" takes it while it shows.
+    form.installEventFilter(this);
+}
+
+GenerateTest::~GenerateTest() {
+    delete dialog_.data();
+}
+
+Dialog* GenerateTest::dialog() const {
+    return dialog_.data();
+}
+
+bool GenerateTest::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &form_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* command10 = form_.control<QPushButton>(QStringLiteral("Command10"));
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && command10->isVisible() &&
+            command10->isEnabled()) {
+            command10->click();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void GenerateTest::Command10_Click() {
+    if (context_.lock.Held()) {
+        return;  // still composing: a second worksheet would share the composer's state
+    }
+    const bool save = form_.control<QCheckBox>(QStringLiteral("Check1"))->isChecked();
+    const bool print = form_.control<QCheckBox>(QStringLiteral("Check2"))->isChecked();
+    if (!save && !print) {
+        ShowMessage(&form_, QStringLiteral("You must atleast select one option"));
+        return;
+    }
+    if (save) {
+        form_.setEnabled(false);
+        Dialog* dialog = loadDialog();
+        dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
+    }
+    if (print) {
+        printWorksheet();
+    }
+}
+
+Dialog* GenerateTest::loadDialog() {
+    if (dialog_ == nullptr) {
+        dialog_ = new Dialog(context_);
+        connect(dialog_, &Dialog::unloaded, this, [this] { dialog_ = nullptr; });
+    }
+    return dialog_;
+}
+
+void GenerateTest::printWorksheet() {
+    CompositionLock::Hold composing(context_.lock);
+    if (!composing.Acquired()) {
+        return;
+    }
+    if (form2_ == nullptr) {
+        form2_ = std::make_unique<Form2>();
+    }
+    // The printed problems come from the save dialog's side of the composer, so printing loads
+    // the dialog (hidden) when it is not loaded, with what a load does to the composer.
+    loadDialog();
+    const std::unique_ptr<QPrinter> printer = printers_ ? printers_() : nullptr;
+    try {
+        PrintWorksheet(printer.get(), form2_->heading(), [this](WorksheetSink& sink) {
+            return GeneratePrintable(TheComposerState(), context_.cells, sink, yield_);
+        });
+    } catch (const BuildCancelled&) {
+        // The program is ending; the job was thrown away.
+    }
+}
+
+}  // namespace tallimo

@@ -1,0 +1,52 @@
+// "Generate test" (Command10, also Enter while it shows): the plan becomes a worksheet file
+// through the save dialog, a printed worksheet at once, or both, as the two option boxes say.
+// A click while a worksheet is still being composed is ignored.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+#include "shell/event_loop_yield.h"
+#include "worksheet/system_printer.h"
+#include "worksheet/worksheet_context.h"
+
+namespace tallimo {
+
+class Dialog;
+class Form1;
+class Form2;
+class PlanScreen;
+
+class GenerateTest final : public QObject {
+    Q_OBJECT
+  public:
+    GenerateTest(Form1& form, const PlanScreen& plan,
+                 PrinterProvider printers = DefaultSystemPrinter);
+    ~GenerateTest() override;
+
+    void Command10_Click();
+
+    // Where printed worksheets go from now on.
+    void setPrinterProvider(PrinterProvider printers) { printers_ = std::move(printers); }
+    // The save dialog while it is loaded, shown or not; null otherwise.
+    Dialog* dialog() const;
+    // Form2 once a worksheet has been printed; null before.
+    Form2* form2() const { return form2_.get(); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    Dialog* loadDialog();
+    void printWorksheet();
+
+    Form1& form_;
+    EventLoopYield yield_;
+    WorksheetContext context_;
+    PrinterProvider printers_;
+    QPointer<Dialog> dialog_;
+    std::unique_ptr<Form2> form2_;
+};
+
+}  // namespace tallimo

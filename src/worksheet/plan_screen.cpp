@@ -1,0 +1,101 @@
+#include "worksheet/plan_screen.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <string>
+
+#include "shell/form1.h"
+#include "text/number_text.h"
+#include "worksheet/plan_cell_rules.h"
+#include "worksheet/up_down_control.h"
+
+namespace tallimo {
+
+namespace {
+
+QString Indexed(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+char LocaleDecimalSeparator() {
+    const QString point = QLocale().decimalPoint();
+    return point.size() == 1 && point.at(0).unicode() < 0x80 ? point.at(0).toLatin1() : '.';
+}
+
+}  // namespace
+
+PlanScreen::PlanScreen(Form1& form)
+    : form_(form), label9_(form.control<QLabel>(QStringLiteral("Label9"))) {
+    for (int i = 0; i < kCellCount; ++i) {
+        text2_[i] = form.control<QLineEdit>(Indexed("Text2", i));
+        text2_[i]->setAccessibleName(CellName(i));
+        connect(text2_[i], &QLineEdit::textChanged, this, [this, i] { Text2_Change(i); });
+        auto* spin = form.control<UpDownControl>(Indexed("UpDown1", i));
+        spin->setAccessibleBaseName(CellName(i));
+        connect(spin, &UpDownControl::upClicked, this, [this, i] { UpDown1_UpClick(i); });
+        connect(spin, &UpDownControl::downClicked, this, [this, i] { UpDown1_DownClick(i); });
+    }
+    connect(form.control<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
+            [this] { Command2_Click(); });
+    showTotal();
+}
+
+QString PlanScreen::CellName(int index) {
+    static const char* const kRows[] = {"Easy", "Medium", "Difficult"};
+    static const char* const kColumns[] = {"addition", "subtraction", "multiplication", "division"};
+    return QStringLiteral("%1 %2").arg(QLatin1String(kRows[index / 4]),
+                                       QLatin1String(kColumns[index % 4]));
+}
+
+void PlanScreen::Command2_Click() {
+    QStringList shown{QStringLiteral("Command10"), QStringLiteral("Label9"),
+                      QStringLiteral("Label10"), QStringLiteral("Check1"),
+                      QStringLiteral("Check2")};
+    for (int i = 0; i <= 6; ++i) {
+        shown << Indexed("Label8", i);
+    }
+    for (int i = 0; i < kCellCount; ++i) {
+        text2_[i]->setText(QStringLiteral("2"));
+        shown << Indexed("Text2", i) << Indexed("UpDown1", i);
+    }
+    form_.setControlsVisible(shown, true);
+    form_.hideDrillControls();
+    form_.hideWelcomeLabels();
+}
+
+void PlanScreen::Text2_Change(int index) {
+    QLineEdit* cell = text2_[index];
+    const QString ruled = QString::fromStdString(ApplyCellRules(cell->text().toStdString()));
+    if (ruled != cell->text()) {
+        cell->setText(ruled);  // changes the cell again, and that change shows the total
+        return;
+    }
+    showTotal();
+}
+
+void PlanScreen::UpDown1_UpClick(int index) {
+    text2_[index]->setText(
+        QString::fromStdString(SpinCellText(text2_[index]->text().toStdString(), 1)));
+}
+
+void PlanScreen::UpDown1_DownClick(int index) {
+    text2_[index]->setText(
+        QString::fromStdString(SpinCellText(text2_[index]->text().toStdString(), -1)));
+}
+
+PlanCellText PlanScreen::cells() const {
+    return [this](int index) { return text2_.at(index)->text().toStdString(); };
+}
+
+void PlanScreen::showTotal() {
+    std::array<std::string, kCellCount> texts;
+    for (int i = 0; i < kCellCount; ++i) {
+        texts[i] = text2_[i]->text().toStdString();
+    }
+    label9_->setText(QString::fromStdString(
+        DecimalText(PlanTotal(texts.data(), kCellCount), LocaleDecimalSeparator())));
+}
+
+}  // namespace tallimo

@@ -1,0 +1,46 @@
+// The worksheet screen of the main window: "Create a test" shows the plan grid of twelve counts
+// with its spin controls, headings, total and output options. Every change of a cell, typed or
+// written by a spin click, runs the cell rules and shows the new total at once.
+#pragma once
+
+#include <QObject>
+#include <array>
+
+#include "worksheet/composer.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace tallimo {
+
+class Form1;
+
+class PlanScreen final : public QObject {
+    Q_OBJECT
+  public:
+    static constexpr int kCellCount = 12;
+
+    explicit PlanScreen(Form1& form);
+
+    // "Create a test": shows the worksheet screen with "2" in every cell.
+    void Command2_Click();
+    void Text2_Change(int index);
+    void UpDown1_UpClick(int index);
+    void UpDown1_DownClick(int index);
+
+    // The cells as the composer reads them: each cell's text at the moment its section begins.
+    PlanCellText cells() const;
+
+    // What a screen reader calls cell 0-11: its row and column, "Easy addition" to
+    // "Difficult division".
+    static QString CellName(int index);
+
+  private:
+    void showTotal();
+
+    Form1& form_;
+    std::array<QLineEdit*, kCellCount> text2_{};
+    QLabel* label9_;
+};
+
+}  // namespace tallimo

@@ -1,0 +1,21 @@
+#include "worksheet/system_printer.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace tallimo {
+
+std::unique_ptr<QPrinter> DefaultSystemPrinter() {
+    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+    if (defaultPrinter.isNull()) {
+        return nullptr;
+    }
+    auto printer = std::make_unique<QPrinter>(defaultPrinter, QPrinter::HighResolution);
+    if (!printer->isValid()) {
+        return nullptr;
+    }
+    printer->setDocName(QStringLiteral("Math Test"));
+    return printer;
+}
+
+}  // namespace tallimo

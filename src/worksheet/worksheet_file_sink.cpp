@@ -1,0 +1,13 @@
+#include "worksheet/worksheet_file_sink.h"
+
+#include <QIODevice>
+
+namespace tallimo {
+
+bool WorksheetFileSink::WriteLine(const std::string& line) {
+    const std::string withEnd = line + "\r\n";
+    const auto size = static_cast<qint64>(withEnd.size());
+    return device_.write(withEnd.data(), size) == size;
+}
+
+}  // namespace tallimo
