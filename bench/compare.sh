@@ -1,0 +1,186 @@
+#!/usr/bin/env bash
+# Tallimo against a minimal Qt window (tallimo_minimal_window), both under a private Xvfb:
+#   - start-up: milliseconds from the fork to the X server's MapNotify of the first window, stamped
+#     by map_watch, which selects the event before the program starts (nothing polls meanwhile);
+#   - peak memory: GNU time's %M over the whole session (all three screens visited);
+#   - idle: CPU time (utime + stime) and wake-ups (context switches of all threads) during
+#     IDLE_SECONDS of doing nothing on each screen: welcome, drill (Exercise, Start) and plan
+#     (Create a test). The screens are reached by clicking the real window with xdotool; the
+#     minimal window gets the same clicks, which land on nothing.
+# Runs alternate the order of the two programs and the medians are compared as ratios.
+#
+#   bench/compare.sh [build dir]          (default: build)
+# Environment: RUNS (10) sessions of each program; IDLE_RUNS (3) of them measure idle time;
+# IDLE_SECONDS (10); SHOTS_DIR, where a screenshot of each screen of the first session goes.
+set -euo pipefail
+
+build_dir=${1:-build}
+runs=${RUNS:-10}
+idle_runs=${IDLE_RUNS:-3}
+idle_seconds=${IDLE_SECONDS:-10}
+shots_dir=${SHOTS_DIR:-$build_dir/bench/screens}
+settle_seconds=1
+
+tallimo=$build_dir/src/tallimo
+minimal=$build_dir/bench/tallimo_minimal_window
+map_watch=$build_dir/bench/map_watch
+for needed in "$tallimo" "$minimal" "$map_watch"; do
+    [ -x "$needed" ] || { echo "compare.sh: $needed is not built" >&2; exit 1; }
+done
+gnu_time=/usr/bin/time
+for tool in Xvfb xdotool import "$gnu_time"; do
+    command -v "$tool" >/dev/null || { echo "compare.sh: $tool is missing" >&2; exit 1; }
+done
+clock_ticks=$(getconf CLK_TCK)
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display of our own: Xvfb picks a free number and writes it to the pipe once it accepts clients.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+read -r display_number <"$work/display" || true
+[ -n "$display_number" ] || { cat "$work/xvfb.log" >&2; echo "compare.sh: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$display_number QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$shots_dir"
+
+# Centre of a control given in twips (left, top, width, height), in window pixels (15 twips each).
+centre() { echo $((($1 + $3 / 2) / 15)) $((($2 + $4 / 2) / 15)); }
+read -r exercise_x exercise_y < <(centre 120 240 975 375)     # Command1 "Exercise"
+read -r start_x start_y < <(centre 2880 2760 1095 375)        # startbutton "Start"
+read -r create_x create_y < <(centre 1440 240 1095 375)       # Command2 "Create a test"
+
+cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
+wake_ups() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n + 0 }'; }
+
+# The program itself, below map_watch and GNU time, when the window does not name it.
+program_pid() {
+    local watch_pid=$1 time_pid
+    time_pid=$(cat "/proc/$watch_pid/task/$watch_pid/children")
+    cat "/proc/$time_pid/task/$time_pid/children"
+}
+
+# One session: start, each screen in turn, end. Appends to $work/<name>.<figure>.
+session() {
+    local name=$1 program=$2 measure_idle=$3 take_shots=$4
+    local memory_file=$work/memory ms window pid size watch_pid screen
+    rm -f "$memory_file"
+    coproc WATCH { exec "$map_watch" "$gnu_time" -f %M -o "$memory_file" "$program" 2>/dev/null; }
+    watch_pid=$WATCH_PID
+    if ! read -r ms window pid size <&"${WATCH[0]}"; then
+        echo "compare.sh: $program ended without showing a window" >&2
+        exit 1
+    fi
+    [ "$pid" != 0 ] || pid=$(program_pid "$watch_pid")
+    echo "$ms" >>"$work/$name.startup"
+    echo "$size" >"$work/$name.size"
+
+    for screen in welcome drill plan; do
+        case $screen in
+        drill)
+            xdotool mousemove --window "$window" "$exercise_x" "$exercise_y" click 1
+            sleep 0.3
+            xdotool mousemove --window "$window" "$start_x" "$start_y" click 1
+            ;;
+        plan)
+            xdotool mousemove --window "$window" "$create_x" "$create_y" click 1
+            ;;
+        esac
+        sleep "$settle_seconds"
+        if [ "$measure_idle" = yes ]; then
+            local ticks_before wakes_before
+            ticks_before=$(cpu_ticks "$pid")
+            wakes_before=$(wake_ups "$pid")
+            sleep "$idle_seconds"
+            echo $((($(cpu_ticks "$pid") - ticks_before) * 1000 / clock_ticks)) >>"$work/$name.$screen.cpu"
+            echo $(($(wake_ups "$pid") - wakes_before)) >>"$work/$name.$screen.wake"
+        fi
+        if [ "$take_shots" = yes ]; then
+            # Off the window, so no button is drawn hovered.
+            xdotool mousemove 1000 700
+            sleep 0.2
+            import -window "$window" "$shots_dir/$name-$screen.png"
+        fi
+    done
+
+    kill -TERM "$pid"
+    local status=0
+    wait "$watch_pid" || status=$?
+    [ "$status" = 143 ] || echo "compare.sh: $name ended with status $status before it was stopped" >&2
+    echo $(($(tail -n 1 "$memory_file") * 1024)) >>"$work/$name.memory"
+}
+
+median() { sort -g "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+
+echo "Warming up (one uncounted session each)..." >&2
+session warmup-tallimo "$tallimo" no yes
+session warmup-minimal "$minimal" no yes
+for shot in welcome drill plan; do
+    mv "$shots_dir/warmup-tallimo-$shot.png" "$shots_dir/tallimo-$shot.png"
+    mv "$shots_dir/warmup-minimal-$shot.png" "$shots_dir/minimal-$shot.png"
+done
+# The figures are only worth having if the clicks really changed Tallimo's screen.
+if [ "$(identify -format "%#\n" "$shots_dir"/tallimo-{welcome,drill,plan}.png | sort -u | wc -l)" != 3 ]; then
+    echo "compare.sh: Tallimo's welcome, drill and plan screens look the same; see $shots_dir" >&2
+    exit 1
+fi
+
+load_before=$(cut -d ' ' -f 1-3 /proc/loadavg)
+for ((run = 1; run <= runs; run++)); do
+    measure_idle=no
+    [ "$run" -le "$idle_runs" ] && measure_idle=yes
+    echo "Run $run of $runs (idle measured: $measure_idle)..." >&2
+    if ((run % 2)); then
+        session tallimo "$tallimo" "$measure_idle" no
+        session minimal "$minimal" "$measure_idle" no
+    else
+        session minimal "$minimal" "$measure_idle" no
+        session tallimo "$tallimo" "$measure_idle" no
+    fi
+done
+load_after=$(cut -d ' ' -f 1-3 /proc/loadavg)
+
+row() {
+    local label=$1 tallimo_value=$2 minimal_value=$3 goal=$4
+    printf '| %s | %s | %s | %s | %s |\n' "$label" "$tallimo_value" "$minimal_value" \
+        "$(ratio "$tallimo_value" "$minimal_value")" "$goal"
+}
+verdict() { awk -v r="$(ratio "$1" "$2")" 'BEGIN { print (r != "-" && r <= 1.3) ? "<= 1.3: met" : "<= 1.3: NOT met" }'; }
+
+startup_t=$(median "$work/tallimo.startup")
+startup_m=$(median "$work/minimal.startup")
+memory_t=$(awk '{ printf "%.1f", $1 / 1048576 }' <<<"$(median "$work/tallimo.memory")")
+memory_m=$(awk '{ printf "%.1f", $1 / 1048576 }' <<<"$(median "$work/minimal.memory")")
+
+echo
+echo "Medians of $runs sessions of each program, alternating; idle over $idle_seconds s in $idle_runs of them."
+echo "Windows: Tallimo $(cat "$work/tallimo.size"), minimal $(cat "$work/minimal.size"); load average $load_before before, $load_after after."
+echo
+echo "| figure | Tallimo | minimal window | ratio | goal |"
+echo "|---|---:|---:|---:|---|"
+row "start-up to first mapped window (ms)" "$startup_t" "$startup_m" "$(verdict "$startup_t" "$startup_m")"
+row "peak memory (MiB)" "$memory_t" "$memory_m" "$(verdict "$memory_t" "$memory_m")"
+tick_ms=$((1000 / clock_ticks))
+for screen in welcome drill plan; do
+    [ -s "$work/tallimo.$screen.cpu" ] || continue
+    cpu_t=$(median "$work/tallimo.$screen.cpu")
+    cpu_m=$(median "$work/minimal.$screen.cpu")
+    same=$(awk -v a="$cpu_t" -v b="$cpu_m" -v tick="$tick_ms" \
+        'BEGIN { d = a - b; if (d < 0) d = -d; print (d <= tick) ? "same as minimal: met" : "same as minimal: NOT met" }')
+    row "CPU idle ${idle_seconds} s on $screen (ms)" "$cpu_t" "$cpu_m" "$same"
+    row "wake-ups idle ${idle_seconds} s on $screen" "$(median "$work/tallimo.$screen.wake")" \
+        "$(median "$work/minimal.$screen.wake")" "(for information)"
+done
+echo
+echo "CPU time is counted in clock ticks of $tick_ms ms; screenshots of each screen: $shots_dir"
