@@ -2,7 +2,9 @@
 # Tallimo against a minimal Qt window (tallimo_minimal_window), both under a private Xvfb:
 #   - start-up: milliseconds from the fork to the X server's MapNotify of the first window, stamped
 #     by map_watch, which selects the event before the program starts (nothing polls meanwhile);
-#   - peak memory: GNU time's %M over the whole session (all three screens visited);
+#     and, for information, to the first drawing into that window (the server's DamageNotify);
+#   - peak memory: GNU time's %M over the whole session (all three screens visited); and, for
+#     information, the peak before leaving the welcome screen (VmHWM of /proc/<pid>/status);
 #   - idle: CPU time (utime + stime) and wake-ups (context switches of all threads) during
 #     IDLE_SECONDS of doing nothing on each screen: welcome, drill (Exercise, Start) and plan
 #     (Create a test). The screens are reached by clicking the real window with xdotool; the
@@ -51,6 +53,8 @@ xvfb_pid=$!
 read -r display_number <"$work/display" || true
 [ -n "$display_number" ] || { cat "$work/xvfb.log" >&2; echo "compare.sh: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$display_number QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime
+# No session bus: without an address libdbus would fork dbus-launch from inside each program.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir -p "$shots_dir"
 
@@ -73,7 +77,7 @@ program_pid() {
 # One session: start, each screen in turn, end. Appends to $work/<name>.<figure>.
 session() {
     local name=$1 program=$2 measure_idle=$3 take_shots=$4
-    local memory_file=$work/memory ms window pid size watch_pid screen
+    local memory_file=$work/memory ms window pid size drawn watch_pid screen
     rm -f "$memory_file"
     coproc WATCH { exec "$map_watch" "$gnu_time" -f %M -o "$memory_file" "$program" 2>/dev/null; }
     watch_pid=$WATCH_PID
@@ -81,8 +85,13 @@ session() {
         echo "compare.sh: $program ended without showing a window" >&2
         exit 1
     fi
+    if ! read -r -t 60 drawn <&"${WATCH[0]}"; then
+        echo "compare.sh: $program showed a window but drew nothing into it" >&2
+        exit 1
+    fi
     [ "$pid" != 0 ] || pid=$(program_pid "$watch_pid")
     echo "$ms" >>"$work/$name.startup"
+    echo "$drawn" >>"$work/$name.drawn"
     echo "$size" >"$work/$name.size"
 
     for screen in welcome drill plan; do
@@ -104,6 +113,9 @@ session() {
             sleep "$idle_seconds"
             echo $((($(cpu_ticks "$pid") - ticks_before) * 1000 / clock_ticks)) >>"$work/$name.$screen.cpu"
             echo $(($(wake_ups "$pid") - wakes_before)) >>"$work/$name.$screen.wake"
+        fi
+        if [ "$screen" = welcome ]; then
+            awk '/^VmHWM:/ { print $2 * 1024 }' "/proc/$pid/status" >>"$work/$name.welcome-memory"
         fi
         if [ "$take_shots" = yes ]; then
             # Off the window, so no button is drawn hovered.
@@ -170,7 +182,12 @@ echo
 echo "| figure | Tallimo | minimal window | ratio | goal |"
 echo "|---|---:|---:|---:|---|"
 row "start-up to first mapped window (ms)" "$startup_t" "$startup_m" "$(verdict "$startup_t" "$startup_m")"
+row "start-up to first drawing in it (ms)" "$(median "$work/tallimo.drawn")" \
+    "$(median "$work/minimal.drawn")" "(for information)"
 row "peak memory (MiB)" "$memory_t" "$memory_m" "$(verdict "$memory_t" "$memory_m")"
+row "peak memory on the welcome screen (MiB)" \
+    "$(awk '{ printf "%.1f", $1 / 1048576 }' <<<"$(median "$work/tallimo.welcome-memory")")" \
+    "$(awk '{ printf "%.1f", $1 / 1048576 }' <<<"$(median "$work/minimal.welcome-memory")")" "(for information)"
 tick_ms=$((1000 / clock_ticks))
 for screen in welcome drill plan; do
     [ -s "$work/tallimo.$screen.cpu" ] || continue

@@ -1,15 +1,19 @@
 // Starts a program and reports how long it took until the X server mapped its first top-level
-// window. The watch listens for the server's own MapNotify on the root window, selected before
-// the program is started, so nothing polls while the program starts up.
+// window, and until the program first drew into that window. Both moments are the server's own
+// events (MapNotify on the root window, DamageNotify on the window), selected before the program
+// starts, so nothing polls while the program starts up.
 //
 //   map_watch <program> [arguments...]
 //
 // Prints one line as soon as the window is mapped:
 //   <milliseconds from fork to map> <window id> <_NET_WM_PID of the window or 0> <width>x<height>
+// and one more when the program first draws into it:
+//   <milliseconds from fork to the first drawing>
 // then waits for the program and exits with its status (128 + signal when it was killed). A
-// program that ends without mapping a window ends the watch too, with nothing printed.
+// program that ends before it draws ends the watch too.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 #include <fcntl.h>
 #include <sys/select.h>
 #include <sys/wait.h>
@@ -30,9 +34,17 @@ void OnChildEnded(int) {
     [[maybe_unused]] ssize_t written = write(childEndedPipe[1], &byte, 1);
 }
 
-double MillisecondsBetween(const timespec& from, const timespec& to) {
-    return static_cast<double>(to.tv_sec - from.tv_sec) * 1e3 +
-           static_cast<double>(to.tv_nsec - from.tv_nsec) / 1e6;
+// Windows come and go while the program starts (and input-only ones take no damage object), so
+// a request about a window can fail; none of that concerns the figures.
+int IgnoreErrors(Display*, XErrorEvent*) {
+    return 0;
+}
+
+double MillisecondsSince(const timespec& from) {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec - from.tv_sec) * 1e3 +
+           static_cast<double>(now.tv_nsec - from.tv_nsec) / 1e6;
 }
 
 // The process id a client stores on its window (Qt does, as window managers expect), or 0.
@@ -68,6 +80,30 @@ int ExitStatusOf(int status) {
     return 1;
 }
 
+// Waits for the next event from the server; false when the program ended first.
+bool NextEvent(Display* display, XEvent& event) {
+    const int serverFd = ConnectionNumber(display);
+    while (XPending(display) == 0) {
+        fd_set readable;
+        FD_ZERO(&readable);
+        FD_SET(serverFd, &readable);
+        FD_SET(childEndedPipe[0], &readable);
+        const int highest = serverFd > childEndedPipe[0] ? serverFd : childEndedPipe[0];
+        if (select(highest + 1, &readable, nullptr, nullptr, nullptr) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            std::perror("map_watch: select");
+            return false;
+        }
+        if (FD_ISSET(childEndedPipe[0], &readable)) {
+            return false;
+        }
+    }
+    XNextEvent(display, &event);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,6 +116,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "map_watch: cannot open the display\n");
         return 2;
     }
+    int damageEventBase = 0;
+    int damageErrorBase = 0;
+    if (!XDamageQueryExtension(display, &damageEventBase, &damageErrorBase)) {
+        std::fprintf(stderr, "map_watch: the X server has no DAMAGE extension\n");
+        return 2;
+    }
+    XSetErrorHandler(IgnoreErrors);
     // The program must not inherit the watch's connection to the server.
     fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);
     Window root = DefaultRootWindow(display);
@@ -108,37 +151,28 @@ int main(int argc, char** argv) {
         _exit(127);
     }
 
-    // Only the first top-level window counts; popups (override-redirect) do not.
-    const int serverFd = ConnectionNumber(display);
-    bool childEnded = false;
-    while (!childEnded) {
-        if (XPending(display) == 0) {
-            fd_set readable;
-            FD_ZERO(&readable);
-            FD_SET(serverFd, &readable);
-            FD_SET(childEndedPipe[0], &readable);
-            const int highest = serverFd > childEndedPipe[0] ? serverFd : childEndedPipe[0];
-            if (select(highest + 1, &readable, nullptr, nullptr, nullptr) < 0 && errno != EINTR) {
-                std::perror("map_watch: select");
-                break;
-            }
-            childEnded = FD_ISSET(childEndedPipe[0], &readable);
-            continue;
+    // Only the first top-level window counts; popups (override-redirect) do not. Every new
+    // top-level window gets a damage object at once, so its first drawing cannot be missed.
+    Window shown = None;
+    XEvent event;
+    while (NextEvent(display, event)) {
+        if (event.type == CreateNotify && !event.xcreatewindow.override_redirect) {
+            XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+            XFlush(display);
+        } else if (event.type == MapNotify && shown == None && !event.xmap.override_redirect) {
+            const double mappedAfter = MillisecondsSince(started);
+            shown = event.xmap.window;
+            XWindowAttributes attributes{};
+            XGetWindowAttributes(display, shown, &attributes);
+            std::printf("%.3f 0x%lx %lu %dx%d\n", mappedAfter, shown, WindowPid(display, shown),
+                        attributes.width, attributes.height);
+            std::fflush(stdout);
+        } else if (event.type == damageEventBase + XDamageNotify && shown != None &&
+                   reinterpret_cast<XDamageNotifyEvent&>(event).drawable == shown) {
+            std::printf("%.3f\n", MillisecondsSince(started));
+            std::fflush(stdout);
+            break;
         }
-        XEvent event;
-        XNextEvent(display, &event);
-        if (event.type != MapNotify || event.xmap.override_redirect) {
-            continue;
-        }
-        timespec mapped{};
-        clock_gettime(CLOCK_MONOTONIC, &mapped);
-        Window window = event.xmap.window;
-        XWindowAttributes attributes{};
-        XGetWindowAttributes(display, window, &attributes);
-        std::printf("%.3f 0x%lx %lu %dx%d\n", MillisecondsBetween(started, mapped), window,
-                    WindowPid(display, window), attributes.width, attributes.height);
-        std::fflush(stdout);
-        break;
     }
     XCloseDisplay(display);
 

@@ -1,0 +1,94 @@
+// Costs of the two worksheet outputs through the program's own code: the worksheet file written
+// to disk and the printed worksheet rendered to a PDF file, for the default plan (2 in every cell,
+// 24 problems) and for 1000 in every cell (12,000 problems). Runs offscreen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <string>
+
+#include "generation/build_yield.h"
+#include "worksheet/composer.h"
+#include "worksheet/printed_worksheet.h"
+#include "worksheet/worksheet_file.h"
+
+namespace {
+
+using namespace tallimo;
+
+PlanCellText EveryCell(const char* count) {
+    return [count](int) { return std::string(count); };
+}
+
+// Pages of a PDF as pdfinfo counts them, or 0 without pdfinfo.
+int PdfPages(const QString& path) {
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
+    if (!pdfinfo.waitForFinished(60000) || pdfinfo.exitCode() != 0) {
+        return 0;
+    }
+    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                           .match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+void SaveFile(benchmark::State& state, const char* count) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("worksheet.txt"));
+    const PlanCellText cells = EveryCell(count);
+    NoYield yield;
+    for (auto _ : state) {
+        if (!SaveWorksheetFile(path, cells, yield)) {
+            state.SkipWithError("the worksheet file could not be written");
+            break;
+        }
+    }
+    state.counters["problems"] = 12 * std::stoi(count);
+    state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
+}
+
+void PrintToPdf(benchmark::State& state, const char* count) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("worksheet.pdf"));
+    const PlanCellText cells = EveryCell(count);
+    const QPixmap heading(QStringLiteral(":/heading.png"));
+    ComposerState composer;
+    NoYield yield;
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        PrintWorksheet(&printer, heading, [&](WorksheetSink& sink) {
+            return GeneratePrintable(composer, cells, sink, yield);
+        });
+    }
+    state.counters["problems"] = 12 * std::stoi(count);
+    state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
+    state.counters["pages"] = PdfPages(path);
+}
+
+BENCHMARK_CAPTURE(SaveFile, DefaultWorksheet, "2")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveFile, TwelveThousandProblems, "1000")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PrintToPdf, DefaultWorksheet, "2")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PrintToPdf, TwelveThousandProblems, "1000")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
