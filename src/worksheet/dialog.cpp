@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QShortcut>
 #include <QWindow>
 #include <algorithm>
 
@@ -108,8 +108,6 @@ void Dialog::createControls() {
     connect(text1_, &QLineEdit::returnPressed, this, [this] { OKButton_Click(); });
     connect(okButton_, &QPushButton::clicked, this, [this] { OKButton_Click(); });
     connect(cancelButton_, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this] { CancelButton_Click(); });
 }
 
 void Dialog::fillDrives() {
@@ -195,6 +193,15 @@ void Dialog::showEvent(QShowEvent* event) {
         windowHandle()->setTransientParent(context_.mainWindow->windowHandle());
     }
     QWidget::showEvent(event);
+}
+
+void Dialog::keyPressEvent(QKeyEvent* event) {
+    // Escape reaches the window when the control with the focus leaves it alone, as in a dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        CancelButton_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Dialog::paintEvent(QPaintEvent*) {

@@ -63,7 +63,6 @@ void GenerateTest::Command10_Click() {
         form_.setEnabled(false);
         Dialog* dialog = loadDialog();
         dialog->show();
-        dialog->raise();
         dialog->activateWindow();
     }
     if (print) {

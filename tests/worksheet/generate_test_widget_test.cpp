@@ -1,0 +1,192 @@
+// "Generate test" in the real main window: the options, the save dialog, printing to a PDF file,
+// and clicks that arrive while a worksheet is still being composed.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "pdf_printing.h"
+#include "shell/message_box.h"
+#include "shell/program.h"
+#include "worksheet/composer.h"
+#include "worksheet/dialog.h"
+#include "worksheet/form2.h"
+#include "worksheet/generate_test.h"
+
+namespace tallimo {
+namespace {
+
+using Messages = std::vector<std::string>;
+
+ProgramSeams PrintingTo(const QString& pdf, int* jobs) {
+    ProgramSeams seams;
+    seams.printers = testing::PdfPrinterAt(pdf, jobs);
+    return seams;
+}
+
+class GenerateTestTest : public ::testing::Test {
+  protected:
+    GenerateTestTest() {
+        savedHome_ = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        program.show();
+        form.control<QPushButton>("Command2")->click();
+    }
+    ~GenerateTestTest() override { qputenv("HOME", savedHome_); }
+
+    void Options(bool save, bool print) {
+        form.control<QCheckBox>("Check1")->setChecked(save);
+        form.control<QCheckBox>("Check2")->setChecked(print);
+    }
+    QPushButton* Command10() { return form.control<QPushButton>("Command10"); }
+    Dialog* SaveDialog() { return program.generateTest().dialog(); }
+    QPushButton* DialogButton(const char* name) {
+        return SaveDialog()->findChild<QPushButton*>(QLatin1String(name));
+    }
+    QStringList Printed() { return testing::PrintedLines(pdf); }
+    QStringList SavedLines() {
+        QFile file(QDir(home.path()).filePath("mathtest.txt"));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        return QString::fromLatin1(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    }
+
+    QByteArray savedHome_;
+    QTemporaryDir home;
+    QTemporaryDir printed;
+    QString pdf = printed.filePath("printed.pdf");
+    int jobs = 0;
+    Messages messages;
+    ScopedMessageHandler recordMessages{
+        [this](const QString& text) { messages.push_back(text.toStdString()); }};
+    Program program{PrintingTo(pdf, &jobs)};
+    Form1& form = program.form1();
+};
+
+TEST_F(GenerateTestTest, NeitherOptionOnlySaysSo) {
+    Options(false, false);
+    Command10()->click();
+    EXPECT_EQ(messages, Messages{"You must atleast select one option"});
+    EXPECT_EQ(SaveDialog(), nullptr);
+    EXPECT_EQ(jobs, 0);
+    EXPECT_TRUE(form.isEnabled());
+    EXPECT_TRUE(QDir(home.path()).isEmpty());
+}
+
+TEST_F(GenerateTestTest, PrintTheTestAlonePrintsAtOnceAndOpensNoDialog) {
+    Command10()->click();  // the options as the program starts: print only
+    EXPECT_EQ(jobs, 1);
+    const QStringList lines = Printed();
+    ASSERT_EQ(lines.size(), 24);
+    EXPECT_TRUE(lines.first().contains(" + "));
+    EXPECT_TRUE(lines.last().contains(" / "));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(form.isEnabled());
+    // Printing loads the dialog without showing it, and the heading's holder Form2.
+    ASSERT_NE(SaveDialog(), nullptr);
+    EXPECT_FALSE(SaveDialog()->isVisible());
+    ASSERT_NE(program.generateTest().form2(), nullptr);
+    EXPECT_FALSE(program.generateTest().form2()->isVisible());
+}
+
+TEST_F(GenerateTestTest, SaveAloneOpensTheDialogAndDisablesTheMainWindow) {
+    Options(true, false);
+    TheComposerState().sheetLastDividend = 42;
+    Command10()->click();
+    ASSERT_NE(SaveDialog(), nullptr);
+    EXPECT_TRUE(SaveDialog()->isVisible());
+    EXPECT_EQ(TheComposerState().sheetLastDividend, 0);  // loading the dialog resets it
+    EXPECT_FALSE(form.isEnabled());
+    EXPECT_EQ(jobs, 0);
+    EXPECT_TRUE(messages.empty());
+
+    DialogButton("CancelButton")->click();
+    EXPECT_TRUE(form.isEnabled());
+    EXPECT_EQ(SaveDialog(), nullptr);
+    EXPECT_TRUE(QDir(home.path()).isEmpty());
+}
+
+TEST_F(GenerateTestTest, BothPrintAtOnceAndSaveOtherProblemsOnOK) {
+    Options(true, true);
+    Command10()->click();
+    EXPECT_EQ(jobs, 1);
+    ASSERT_NE(SaveDialog(), nullptr);
+    EXPECT_TRUE(SaveDialog()->isVisible());
+    EXPECT_FALSE(form.isEnabled());
+    const QStringList printedLines = Printed();
+    ASSERT_EQ(printedLines.size(), 24);
+
+    DialogButton("OKButton")->click();
+    EXPECT_EQ(messages, Messages{"File Created!"});
+    EXPECT_TRUE(form.isEnabled());
+    EXPECT_EQ(SaveDialog(), nullptr);
+    const QStringList savedLines = SavedLines();
+    ASSERT_EQ(savedLines.size(), 25);
+    EXPECT_EQ(savedLines.first(), "Math Test");
+    QStringList savedAsPrinted;
+    for (QString line : savedLines.mid(1)) {
+        savedAsPrinted << line.replace(" x ", " * ").replace(" : ", " / ") + " .....";
+    }
+    EXPECT_NE(savedAsPrinted, printedLines);  // composed afresh when the dialog confirmed
+}
+
+TEST_F(GenerateTestTest, AClickWhileAWorksheetIsComposedIsIgnored) {
+    // The timer fires inside the composer's first yield, in the middle of the printed worksheet.
+    bool clickedWhileComposing = false;
+    QTimer::singleShot(0, &form, [&] {
+        clickedWhileComposing = true;
+        Command10()->click();
+    });
+    Command10()->click();
+    EXPECT_TRUE(clickedWhileComposing);
+    EXPECT_EQ(jobs, 1);
+    EXPECT_EQ(Printed().size(), 24);
+
+    Command10()->click();  // once done, the next click prints again
+    EXPECT_EQ(jobs, 2);
+}
+
+TEST_F(GenerateTestTest, TheDialogsOKWhilePrintingIsIgnoredUntilThePrintIsDone) {
+    Options(true, true);
+    bool clickedWhilePrinting = false;
+    QTimer::singleShot(0, &form, [&] {
+        clickedWhilePrinting = true;
+        DialogButton("OKButton")->click();
+    });
+    Command10()->click();
+    EXPECT_TRUE(clickedWhilePrinting);
+    EXPECT_TRUE(messages.empty());
+    ASSERT_NE(SaveDialog(), nullptr);
+    EXPECT_TRUE(SaveDialog()->isVisible());
+    EXPECT_TRUE(QDir(home.path()).isEmpty());
+
+    DialogButton("OKButton")->click();
+    EXPECT_EQ(messages, Messages{"File Created!"});
+    EXPECT_EQ(SavedLines().size(), 25);
+}
+
+TEST_F(GenerateTestTest, WithoutAPrinterNothingVisibleHappens) {
+    ProgramSeams seams;
+    seams.printers = [] { return std::unique_ptr<QPrinter>(); };
+    Program noPrinter(seams);
+    noPrinter.show();
+    Form1& window = noPrinter.form1();
+    window.control<QPushButton>("Command2")->click();
+    window.control<QPushButton>("Command10")->click();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_FALSE(noPrinter.generateTest().dialog()->isVisible());
+    window.control<QPushButton>("Command10")->click();  // and it goes on
+    EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
+}  // namespace tallimo

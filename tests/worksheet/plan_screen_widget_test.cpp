@@ -1,0 +1,176 @@
+// The worksheet screen of the real main window: the grid, the cell rules, the total, the names
+// a screen reader uses, and Enter.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <string>
+#include <vector>
+
+#include "shell/form1_controls.h"
+#include "shell/message_box.h"
+#include "shell/program.h"
+#include "worksheet/plan_screen.h"
+#include "worksheet/up_down_control.h"
+
+namespace tallimo {
+namespace {
+
+class PlanScreenTest : public ::testing::Test {
+  protected:
+    PlanScreenTest() {
+        program.show();
+        form.control<QPushButton>("Command2")->click();
+    }
+    QLineEdit* Cell(int index) {
+        return form.control<QLineEdit>(QStringLiteral("Text2(%1)").arg(index));
+    }
+    UpDownControl* Spin(int index) {
+        return form.control<UpDownControl>(QStringLiteral("UpDown1(%1)").arg(index));
+    }
+    std::string Total() { return form.control<QLabel>("Label9")->text().toStdString(); }
+    std::string Text(int index) { return Cell(index)->text().toStdString(); }
+    bool Visible(const char* name) {
+        return form.control<QWidget>(QLatin1String(name))->isVisible();
+    }
+
+    std::vector<std::string> messages;
+    ScopedMessageHandler recordMessages{
+        [this](const QString& text) { messages.push_back(text.toStdString()); }};
+    Program program;
+    Form1& form = program.form1();
+};
+
+TEST_F(PlanScreenTest, CreateATestShowsTwelveTwosAndTheTotal24) {
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(Text(i), "2") << i;
+        EXPECT_TRUE(Cell(i)->isVisible()) << i;
+        EXPECT_TRUE(Spin(i)->isVisible()) << i;
+    }
+    EXPECT_EQ(Total(), "24");
+    for (const char* name :
+         {"Command10", "Label9", "Label10", "Check1", "Check2", "Label8(0)", "Label8(1)",
+          "Label8(2)", "Label8(3)", "Label8(4)", "Label8(5)", "Label8(6)"}) {
+        EXPECT_TRUE(Visible(name)) << name;
+    }
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Combo1", "Combo2",
+                             "Combo3", "startbutton", "Label6", "Command5", "Command6", "Command7",
+                             "Command8", "Command9", "Text1"}) {
+        EXPECT_FALSE(Visible(name)) << name;
+    }
+    EXPECT_EQ(form.control<QLabel>("Label10")->text().toStdString(), "questions");
+    EXPECT_EQ(form.control<QPushButton>("Command10")->text().toStdString(), "Generate test");
+    EXPECT_TRUE(form.control<QPushButton>("Command10")->isDefault());
+    EXPECT_FALSE(form.control<QCheckBox>("Check1")->isChecked());
+    EXPECT_TRUE(form.control<QCheckBox>("Check2")->isChecked());
+}
+
+TEST_F(PlanScreenTest, ANegativeCountTypedBecomesZeroAndTheTotalFollows) {
+    Cell(5)->setFocus();
+    Cell(5)->selectAll();
+    QTest::keyClicks(Cell(5), "-3");
+    EXPECT_EQ(Text(5), "0");
+    EXPECT_EQ(Total(), "22");
+    QTest::keyClicks(Cell(5), "7");  // counts typed after it are kept
+    EXPECT_EQ(Text(5), "07");
+    EXPECT_EQ(Total(), "29");
+}
+
+TEST_F(PlanScreenTest, BlanksAroundACountGoWhetherTypedOrSetByTheProgram) {
+    Cell(0)->setText(" 5 ");
+    EXPECT_EQ(Text(0), "5");
+    Cell(1)->selectAll();
+    QTest::keyClicks(Cell(1), " 5 ");
+    EXPECT_EQ(Text(1), "5");
+    EXPECT_EQ(Total(), "30");
+    Cell(2)->setText("3 apples");  // free text stays; it counts what its number says
+    EXPECT_EQ(Text(2), "3 apples");
+    EXPECT_EQ(Total(), "31");
+}
+
+TEST_F(PlanScreenTest, TheSpinArrowsStepTheValueAndStopAtZero) {
+    Cell(3)->setText("0");
+    Spin(3)->downArrow()->click();
+    EXPECT_EQ(Text(3), "0");
+    Cell(4)->setText("2.5");
+    EXPECT_EQ(Total(), "22.5");
+    Spin(4)->upArrow()->click();
+    EXPECT_EQ(Text(4), "3.5");
+    EXPECT_EQ(Total(), "23.5");
+    Spin(4)->downArrow()->click();
+    Spin(4)->downArrow()->click();
+    EXPECT_EQ(Text(4), "1.5");
+    Spin(6)->upArrow()->click();
+    EXPECT_EQ(Text(6), "3");
+    EXPECT_EQ(Total(), "22.5");
+}
+
+TEST(PlanScreenLocale, TheTotalUsesTheLocalesSeparatorAndTheCellsKeepThePoint) {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    {
+        Program program;
+        Form1& form = program.form1();
+        form.control<QPushButton>("Command2")->click();
+        auto* cell = form.control<QLineEdit>("Text2(0)");
+        cell->setText("2.5");
+        form.control<UpDownControl>("UpDown1(0)")->upArrow()->click();
+        EXPECT_EQ(cell->text().toStdString(), "3.5");  // the point the count is read with
+        EXPECT_EQ(form.control<QLabel>("Label9")->text().toStdString(), "25,5");
+    }
+    QLocale::setDefault(saved);
+}
+
+TEST_F(PlanScreenTest, EveryVisitStartsAtTwoButTheOptionsAreKept) {
+    Cell(0)->setText("9");
+    form.control<QCheckBox>("Check1")->setChecked(true);
+    form.control<QCheckBox>("Check2")->setChecked(false);
+    form.control<QPushButton>("Command1")->click();  // Exercise
+    EXPECT_FALSE(Visible("Text2(0)"));
+    form.control<QPushButton>("Command2")->click();
+    EXPECT_EQ(Text(0), "2");
+    EXPECT_EQ(Total(), "24");
+    EXPECT_TRUE(form.control<QCheckBox>("Check1")->isChecked());
+    EXPECT_FALSE(form.control<QCheckBox>("Check2")->isChecked());
+}
+
+TEST_F(PlanScreenTest, CellsAndArrowsAreNamedByRowAndColumn) {
+    EXPECT_EQ(Cell(0)->accessibleName().toStdString(), "Easy addition");
+    EXPECT_EQ(Cell(5)->accessibleName().toStdString(), "Medium subtraction");
+    EXPECT_EQ(Cell(10)->accessibleName().toStdString(), "Difficult multiplication");
+    EXPECT_EQ(Cell(11)->accessibleName().toStdString(), "Difficult division");
+    EXPECT_EQ(Spin(7)->upArrow()->accessibleName().toStdString(), "Medium division up");
+    EXPECT_EQ(Spin(7)->downArrow()->accessibleName().toStdString(), "Medium division down");
+}
+
+TEST_F(PlanScreenTest, TheMultiplicationAndDivisionHeadingsStandOverTheirColumns) {
+    const auto spans = [&](const char* heading, int column) {
+        const QRect label = form.control<QLabel>(QLatin1String(heading))->geometry();
+        return label.left() >= Cell(column)->geometry().left() &&
+               label.left() <= Spin(column)->geometry().right();
+    };
+    EXPECT_EQ(form.control<QLabel>("Label8(6)")->text().toStdString(), "x");
+    EXPECT_TRUE(spans("Label8(6)", 2));  // the composer reads column 2 as multiplication
+    EXPECT_EQ(form.control<QLabel>("Label8(5)")->text().toStdString(), "/");
+    EXPECT_TRUE(spans("Label8(5)", 3));
+}
+
+TEST_F(PlanScreenTest, EnterGeneratesTheTestOnlyWhileGenerateTestShows) {
+    form.control<QCheckBox>("Check2")->setChecked(false);  // so Generate test only says so
+    QTest::keyClick(Cell(4), Qt::Key_Return);
+    EXPECT_EQ(messages, std::vector<std::string>{"You must atleast select one option"});
+    QTest::keyClick(form.control<QCheckBox>("Check1"), Qt::Key_Enter);
+    EXPECT_EQ(messages.size(), 2u);
+
+    form.control<QPushButton>("Command1")->click();  // the drill set-up: no Generate test
+    QTest::keyClick(&form, Qt::Key_Return);
+    EXPECT_EQ(messages.size(), 2u);
+}
+
+}  // namespace
+}  // namespace tallimo
