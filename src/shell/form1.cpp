@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "shell/caption_button.h"
 #include "shell/form1_controls.h"
 #include "shell/program_end.h"
 #include "worksheet/up_down_control.h"
@@ -24,7 +25,7 @@ const QPoint kScreenPlace(TwipsToPixels(2670), TwipsToPixels(2475));
 QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
     switch (spec.kind) {
         case ControlKind::Button: {
-            auto* button = new QPushButton(spec.caption, parent);
+            auto* button = new CaptionButton(spec.caption, parent);
             button->setDefault(spec.defaultButton);
             return button;
         }
@@ -59,9 +60,12 @@ QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
 }
 
 QFont FontFor(const ControlFont& wanted) {
-    // "MS Sans Serif" of the window's design is the platform's own sans-serif.
+    // The controls were placed for a narrow sans-serif ("MS Sans Serif"); Liberation Sans keeps
+    // its widths, so "Choose what you wish to exercise:" ends before its list. Without it, the
+    // platform's own sans-serif.
     QFont font = QApplication::font();
     font.setStyleHint(QFont::SansSerif);
+    font.setFamilies({QStringLiteral("Liberation Sans"), font.family()});
     font.setPointSizeF(wanted.pointSize);
     font.setBold(wanted.bold);
     return font;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "shell/caption_button.h"
 #include "shell/form1_controls.h"
 #include "shell/program.h"
 #include "worksheet/up_down_control.h"
@@ -86,6 +87,33 @@ TEST(Form1, IsFixedInSizeAndCutsNoControlOff) {
         }
         EXPECT_TRUE(form.rect().contains(form.control<QWidget>(spec.name)->geometry()))
             << spec.name.toStdString();
+    }
+}
+
+TEST(Form1, CaptionsFitTheirButtonsAndSetUpLabelsEndBeforeTheirLists) {
+    Program program;
+    Form1& form = program.form1();
+    for (const ControlSpec& spec : Form1Controls()) {
+        if (spec.kind != ControlKind::Button || spec.caption.isEmpty()) {
+            continue;
+        }
+        auto* button = form.control<CaptionButton>(spec.name);
+        ASSERT_NE(button, nullptr) << spec.name.toStdString();
+        // One line, or word-wrapped lines that stay inside the button.
+        const QRect inside = button->rect().adjusted(2, 2, -2, -2);
+        const QRect needed = button->fontMetrics().boundingRect(
+            inside, Qt::AlignCenter | Qt::TextWordWrap, spec.caption);
+        EXPECT_TRUE(inside.contains(needed)) << spec.name.toStdString();
+    }
+    // "Generate test" takes two lines in its narrow button and still reads as one caption.
+    EXPECT_TRUE(form.control<CaptionButton>("Command10")->captionWraps());
+    EXPECT_EQ(form.control<QPushButton>("Command10")->text(), "Generate test");
+    EXPECT_FALSE(form.control<CaptionButton>("Command1")->captionWraps());
+    const int listsLeft = form.control<QWidget>("Combo1")->x();
+    for (const char* name : {"Label3", "Label4", "Label5"}) {
+        auto* label = form.control<QLabel>(name);
+        EXPECT_LT(label->x() + label->fontMetrics().horizontalAdvance(label->text()), listsLeft)
+            << name;
     }
 }
 
