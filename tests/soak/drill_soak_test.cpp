@@ -1,0 +1,300 @@
+// A long drill through the real main window: every operation, level and answer style, right and
+// wrong answers, each problem checked as its controls show it, and the process's memory watched
+// for growth once the window has warmed up.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <string>
+
+#include "shell/message_box.h"
+#include "shell/program.h"
+#include "soak/process_memory.h"
+#include "soak/soak_limits.h"
+
+namespace tallimo {
+namespace {
+
+using testing::ProcessMemory;
+using testing::ReadProcessMemory;
+
+// 10 rounds of the 24 drills, 417 answers each: 100,080 answers.
+constexpr int kRounds = 10;
+constexpr int kAnswersPerDrill = 417;
+
+const char* const kOperations[] = {"Addition", "Substraction", "Division", "Multiplication"};
+const char* const kDifficulties[] = {"Easy", "Medium", "Difficult"};
+const char* const kAnswerStyles[] = {"Yes", "No"};
+const char* const kAnswerButtons[] = {"Command5", "Command6", "Command7", "Command8"};
+
+struct Drill {
+    int operation;   // position in Combo1: addition, subtraction, division, multiplication
+    int difficulty;  // position in Combo2: Easy, Medium, Difficult
+    bool multipleChoice;
+
+    bool division() const { return operation == 2; }
+    std::string name() const {
+        return std::string(kOperations[operation]) + " " + kDifficulties[difficulty] + " " +
+               (multipleChoice ? "multiple choice" : "typed");
+    }
+};
+
+// A problem as its question label shows it.
+struct Problem {
+    long long first = 0;
+    long long second = 0;
+    long long answer = 0;
+};
+
+bool Within(long long value, long long low, long long high) {
+    return value >= low && value <= high;
+}
+
+// Reads the question label; the result is empty when it shows a problem the drill may ask,
+// otherwise it says what is wrong.
+std::string ReadQuestion(const QString& text, const Drill& drill, Problem& problem) {
+    static const QRegularExpression shape(QStringLiteral("^(\\d+) ([-+x/]) (\\d+) :$"));
+    const QRegularExpressionMatch match = shape.match(text);
+    if (!match.hasMatch()) {
+        return "question is not of the form \"a op b :\"";
+    }
+    problem.first = match.captured(1).toLongLong();
+    problem.second = match.captured(3).toLongLong();
+    const char sign = match.captured(2).at(0).toLatin1();
+    const char expectedSign = "+-/x"[drill.operation];
+    if (sign != expectedSign) {
+        return std::string("sign ") + sign + " in a drill of " + expectedSign;
+    }
+    if (drill.division()) {
+        const long long highestDividend = drill.difficulty == 0 ? 80 : 150;
+        if (!Within(problem.first, 20, highestDividend) || !Within(problem.second, 2, 50)) {
+            return "dividend or divisor out of range";
+        }
+        if (problem.first % problem.second != 0 || problem.first <= problem.second) {
+            return "division does not come out even above 1";
+        }
+        problem.answer = problem.first / problem.second;
+        return {};
+    }
+    const bool firstIsSmall = drill.difficulty == 0;
+    const bool secondIsSmall = drill.difficulty != 2;
+    if (!Within(problem.first, firstIsSmall ? 1 : 10, firstIsSmall ? 9 : 99) ||
+        !Within(problem.second, secondIsSmall ? 1 : 10, secondIsSmall ? 9 : 99)) {
+        return "operand out of range";
+    }
+    switch (sign) {
+        case '+':
+            problem.answer = problem.first + problem.second;
+            break;
+        case '-':
+            problem.answer = problem.first - problem.second;
+            break;
+        default:
+            problem.answer = problem.first * problem.second;
+    }
+    return {};
+}
+
+// Checks the four answer buttons of a multiple-choice problem; empty when they are right.
+std::string CheckChoices(const QStringList& captions, const Drill& drill, const Problem& problem,
+                         long long choices[4]) {
+    int right = 0;
+    int below = 0;
+    int above = 0;
+    for (int i = 0; i < 4; ++i) {
+        bool whole = false;
+        choices[i] = captions[i].toLongLong(&whole);
+        if (!whole) {
+            return "a button does not show a whole number";
+        }
+        right += choices[i] == problem.answer;
+        below += choices[i] < problem.answer;
+        above += choices[i] > problem.answer;
+    }
+    if (right != 1) {
+        return "not exactly one button shows the answer";
+    }
+    const long long larger = std::max(problem.first, problem.second);
+    const long long smaller = std::min(problem.first, problem.second);
+    const bool subtraction = drill.operation == 1;
+    for (int i = 0; i < 4; ++i) {
+        const long long value = choices[i];
+        if (value == problem.answer) {
+            continue;
+        }
+        if (drill.division()) {
+            if (!Within(value, problem.answer - 5, problem.answer + 5)) {
+                return "a division choice is more than 5 from the quotient";
+            }
+        } else if (drill.difficulty == 0) {
+            if (value < 0) {
+                return "an Easy wrong value is negative";
+            }
+            if (!subtraction && !Within(value, larger, problem.answer + larger)) {
+                return "an Easy wrong value is outside the larger operand to answer + larger";
+            }
+        } else if (!subtraction && std::abs(value - problem.answer) > smaller + 4) {
+            return "a near miss is further from the answer than the smaller operand allows";
+        }
+    }
+    if (drill.division()) {
+        if (below > 1) {
+            return "more than one division choice below the quotient";
+        }
+        for (int i = 0; i < 4; ++i) {
+            for (int j = i + 1; j < 4; ++j) {
+                if (choices[i] == choices[j]) {
+                    return "two division choices are equal";
+                }
+            }
+        }
+    } else if (drill.difficulty != 0 && above > 1) {
+        return "more than one near miss above the answer";
+    }
+    return {};
+}
+
+class DrillSoak : public ::testing::Test {
+  protected:
+    DrillSoak() { program_.show(); }
+
+    template <class T = QWidget>
+    T* control(const char* name) const {
+        return form_.template control<T>(QLatin1String(name));
+    }
+    void start(const Drill& drill) {
+        control<QPushButton>("Command1")->click();
+        control<QComboBox>("Combo1")->setCurrentIndex(drill.operation);
+        control<QComboBox>("Combo2")->setCurrentIndex(drill.difficulty);
+        control<QComboBox>("Combo3")->setCurrentIndex(drill.multipleChoice ? 0 : 1);
+        control<QPushButton>("startbutton")->click();
+    }
+    // Empty when the controls show the screen of the answer style.
+    std::string checkScreen(const Drill& drill) const {
+        for (const char* name : kAnswerButtons) {
+            const auto* button = control<QPushButton>(name);
+            if (button->isVisible() != drill.multipleChoice ||
+                (drill.multipleChoice && !button->isEnabled())) {
+                return std::string(name) + " is not as the answer style wants it";
+            }
+        }
+        if (control("Text1")->isVisible() == drill.multipleChoice ||
+            control("Command9")->isVisible() == drill.multipleChoice) {
+            return "the typed answer box is not as the answer style wants it";
+        }
+        if (!drill.multipleChoice && !control<QLineEdit>("Text1")->text().isEmpty()) {
+            return "the typed answer box was not cleared";
+        }
+        return {};
+    }
+    void answerWithButton(const long long choices[4], long long answer, bool right, int turn) {
+        int slot = 0;
+        while (choices[slot] != answer) {
+            ++slot;
+        }
+        if (!right) {
+            slot = (slot + 1 + turn % 3) % 4;  // one of the three others, in turn
+        }
+        control<QPushButton>(kAnswerButtons[slot])->click();
+    }
+    void answerByTyping(long long answer, bool right, int turn) {
+        const QString number = QString::number(answer);
+        QString typed;
+        if (right) {
+            const QString forms[] = {number, QStringLiteral("  %1 ").arg(number),
+                                     number + QStringLiteral(".0")};
+            typed = forms[turn % 3];
+        } else if (answer != 0 && turn % 3 == 1) {
+            typed = turn % 2 ? QString() : QStringLiteral("abc");  // both read as 0
+        } else {
+            typed = QString::number(answer + 1);
+        }
+        auto* box = control<QLineEdit>("Text1");
+        box->setText(typed);
+        if (turn % 2 == 0) {
+            control<QPushButton>("Command9")->click();
+        } else {
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    }
+
+    QStringList messages_;
+    ScopedMessageHandler answerMessages_{[this](const QString& text) { messages_ << text; }};
+    Program program_;
+    Form1& form_ = program_.form1();
+};
+
+TEST_F(DrillSoak, HundredThousandAnswersKeepEveryProblemSoundAndMemoryFlat) {
+    const auto began = std::chrono::steady_clock::now();
+    ProcessMemory warmedUp;
+    long answers = 0;
+    long wrongAnswers = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        for (int operation = 0; operation < 4; ++operation) {
+            for (int difficulty = 0; difficulty < 3; ++difficulty) {
+                for (const bool multipleChoice : {true, false}) {
+                    const Drill drill{operation, difficulty, multipleChoice};
+                    SCOPED_TRACE(drill.name());
+                    start(drill);
+                    long long previousDividend = -1;
+                    for (int turn = 0; turn < kAnswersPerDrill; ++turn) {
+                        const QString question = control<QLabel>("Label6")->text();
+                        SCOPED_TRACE(question.toStdString());
+                        Problem problem;
+                        ASSERT_EQ(ReadQuestion(question, drill, problem), "");
+                        if (drill.division()) {
+                            ASSERT_NE(problem.first, previousDividend) << "dividend repeated";
+                            previousDividend = problem.first;
+                        }
+                        ASSERT_EQ(checkScreen(drill), "");
+                        const bool right = (answers + turn) % 4 != 0;
+                        messages_.clear();
+                        if (multipleChoice) {
+                            QStringList captions;
+                            for (const char* name : kAnswerButtons) {
+                                captions << control<QPushButton>(name)->text();
+                            }
+                            long long choices[4];
+                            ASSERT_EQ(CheckChoices(captions, drill, problem, choices), "")
+                                << captions.join(' ').toStdString();
+                            answerWithButton(choices, problem.answer, right, turn);
+                        } else {
+                            answerByTyping(problem.answer, right, turn);
+                        }
+                        const QStringList expected =
+                            right ? QStringList{}
+                                  : QStringList{QStringLiteral("Wrong, the correct awnser is %1.")
+                                                    .arg(problem.answer)};
+                        ASSERT_EQ(messages_, expected);
+                        wrongAnswers += !right;
+                    }
+                    answers += kAnswersPerDrill;
+                }
+            }
+        }
+        const ProcessMemory now = ReadProcessMemory();
+        std::cout << "after " << answers << " answers: " << Describe(now) << std::endl;
+        if (round == 0) {
+            warmedUp = now;
+        }
+    }
+    const ProcessMemory finished = ReadProcessMemory();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    std::cout << answers << " answers (" << wrongAnswers << " wrong) in " << seconds
+              << " s; warmed up: " << Describe(warmedUp) << "; at the end: " << Describe(finished)
+              << std::endl;
+    EXPECT_GE(answers, 100000);
+    EXPECT_LE(finished.residentKiB - warmedUp.residentKiB, testing::kAllowedGrowthKiB)
+        << "memory kept growing after the warm-up";
+}
+
+}  // namespace
+}  // namespace tallimo
