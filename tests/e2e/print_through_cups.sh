@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# Prints worksheets through a real CUPS server and reads them back. Starts a private cupsd (its
+# own configuration, socket, spool and logs in a temporary folder), makes a cups-pdf queue its
+# default printer, prints with the program's own code through the driver given as $1, and checks
+# the PDFs with pdftotext: the default plan gives 24 problem lines, additions first and divisions
+# last; a plan of 200 problems runs over several pages and loses none. Stops the server and
+# removes what it made, also when a check fails.
+# With TALLIMO_PRINTED_PAGE=<file.png> set, the first printed page is kept there as a picture.
+set -euo pipefail
+
+driver=${1:?usage: print_through_cups.sh PRINT_DRIVER}
+
+# Without what it needs, the test cannot run: in CI that is a failure, elsewhere it is skipped.
+cannot_run() {
+  if [ -n "${CI:-}" ]; then
+    echo "FAIL: $*" >&2
+    exit 1
+  fi
+  echo "SKIP: $*"
+  exit 77
+}
+[ "$(id -u)" -eq 0 ] || cannot_run "needs root: cups-pdf's backend runs as root and reads its settings from /etc/cups"
+for tool in cupsd lpadmin lpstat cancel pdftotext pdfinfo pdfimages pdftoppm; do
+  command -v "$tool" >/dev/null || cannot_run "$tool is not installed"
+done
+[ -x /usr/lib/cups/backend/cups-pdf ] || cannot_run "printer-driver-cups-pdf is not installed"
+ppd=$(ls /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null) || cannot_run "the cups-pdf PPD is missing"
+
+# A short path: the server's socket lives here, and socket paths are limited to about 100 bytes.
+work=$(mktemp -d /tmp/tallimo-cups.XXXXXX)
+instance=tallimo$$
+instance_conf=/etc/cups/cups-pdf-$instance.conf
+cupsd_pid=
+finish() {
+  if [ -n "$cupsd_pid" ]; then
+    kill "$cupsd_pid" 2>/dev/null || true
+    wait "$cupsd_pid" 2>/dev/null || true
+  fi
+  rm -f "$instance_conf"
+  rm -rf "$work"
+}
+trap finish EXIT
+
+mkdir -p "$work"/{conf,spool,cache,state,tmp,log,out,home,run}
+chmod 755 "$work"
+chgrp lp "$work/tmp"
+chmod 1770 "$work/tmp"  # the filters run as lp and write their temporary files here
+chmod 700 "$work/run"
+
+cat >"$work/conf/cupsd.conf" <<CONF
+LogLevel warn
+Listen $work/cups.sock
+Browsing No
+WebInterface No
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+CONF
+cat >"$work/conf/cups-files.conf" <<CONF
+ServerRoot $work/conf
+RequestRoot $work/spool
+CacheDir $work/cache
+StateDir $work/state
+TempDir $work/tmp
+ErrorLog $work/log/error_log
+AccessLog $work/log/access_log
+PageLog $work/log/page_log
+ServerBin /usr/lib/cups
+DataDir /usr/share/cups
+CONF
+# The queue's device cups-pdf:/<instance> makes cups-pdf read this file instead of its own.
+cat >"$instance_conf" <<CONF
+Out $work/out
+AnonDirName $work/out
+Spool $work/cups-pdf-spool
+Log $work/log
+CONF
+
+export CUPS_SERVER=$work/cups.sock
+cupsd -f -c "$work/conf/cupsd.conf" -s "$work/conf/cups-files.conf" >"$work/log/cupsd.out" 2>&1 &
+cupsd_pid=$!
+for _ in $(seq 100); do
+  lpstat -r 2>/dev/null | grep -q "is running" && break
+  kill -0 "$cupsd_pid" 2>/dev/null || { cat "$work/log/cupsd.out" >&2; echo "FAIL: cupsd did not start" >&2; exit 1; }
+  sleep 0.2
+done
+
+# pdftocairo renders the job with its text kept as text, so pdftotext can read it back.
+lpadmin -p tallimo-pdf -E -v "cups-pdf:/$instance" -P "$ppd" \
+  -o pdftops-renderer-default=pdftocairo -o printer-error-policy=abort-job 2>"$work/log/lpadmin.err" ||
+  { cat "$work/log/lpadmin.err" >&2; echo "FAIL: the PDF queue could not be made" >&2; exit 1; }
+lpadmin -d tallimo-pdf
+lpstat -d | grep -q "tallimo-pdf" || { echo "FAIL: the PDF queue is not the default printer" >&2; exit 1; }
+
+show_logs() {
+  echo "--- cupsd errors" >&2
+  grep -E '^[EW]' "$work/log/error_log" 2>/dev/null | tail -20 >&2 || true
+  cat "$work"/log/cups-pdf-*_log 2>/dev/null | tail -20 >&2 || true
+}
+
+# Prints through the driver and waits until the server has finished the job; prints the PDF's path.
+print_worksheet() {
+  local before
+  before=$(ls "$work/out" | wc -l)
+  env HOME="$work/home" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen "$driver" "$@" \
+    2>"$work/log/driver.err" || { cat "$work/log/driver.err" >&2; echo "FAIL: the driver failed" >&2; exit 1; }
+  for _ in $(seq 300); do
+    if [ -z "$(lpstat -o tallimo-pdf 2>/dev/null)" ] && [ "$(ls "$work/out" | wc -l)" -gt "$before" ]; then
+      ls -t "$work"/out/*.pdf | head -1
+      return
+    fi
+    sleep 0.2
+  done
+  show_logs
+  echo "FAIL: no PDF came out of the queue" >&2
+  exit 1
+}
+
+# The problem lines of a PDF, one per line, and a check that every one has the printed form.
+problem_lines() {
+  pdftotext -layout "$1" - | sed -E 's/^[[:space:]]+//; s/[[:space:]]+$//' | grep -v '^$' || true
+}
+check_form() {
+  local bad
+  bad=$(grep -Evc '^[0-9]+ [-+*/] [0-9]+ = \.\.\.\.\.$' <<<"$1" || true)
+  [ "$bad" -eq 0 ] || { echo "FAIL: $bad lines are no problem lines:" >&2; echo "$1" >&2; exit 1; }
+}
+signs() {
+  sed -E 's/^[0-9]+ (.) .*/\1/' <<<"$1" | tr -d '\n'
+}
+repeat() {
+  printf "%${2}s" "" | tr ' ' "$1"
+}
+
+# The default plan: 2 in every cell.
+first=$(print_worksheet 2)
+lines=$(problem_lines "$first")
+check_form "$lines"
+count=$(wc -l <<<"$lines")
+[ "$count" -eq 24 ] || { echo "FAIL: the default plan printed $count lines, not 24" >&2; exit 1; }
+[ "$(signs "$lines")" = "++++++------******//////" ] ||
+  { echo "FAIL: sections out of order: $(signs "$lines")" >&2; exit 1; }
+[ "$(pdfimages -list "$first" | tail -n +3 | wc -l)" -ge 1 ] ||
+  { echo "FAIL: the heading picture is missing" >&2; exit 1; }
+echo "default plan: 24 lines on $(pdfinfo "$first" | awk '/^Pages:/ {print $2}') page, additions first, divisions last"
+if [ -n "${TALLIMO_PRINTED_PAGE:-}" ]; then
+  pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$first" "${TALLIMO_PRINTED_PAGE%.png}"
+fi
+
+# 200 problems: 51 additions, 51 subtractions, 50 multiplications, 48 divisions.
+second=$(print_worksheet 17 17 17 16 17 17 17 16 17 17 16 16)
+lines=$(problem_lines "$second")
+check_form "$lines"
+count=$(wc -l <<<"$lines")
+pages=$(pdfinfo "$second" | awk '/^Pages:/ {print $2}')
+[ "$count" -eq 200 ] || { echo "FAIL: 200 problems printed as $count lines" >&2; exit 1; }
+[ "$pages" -ge 2 ] || { echo "FAIL: 200 problems fit on $pages page" >&2; exit 1; }
+[ "$(signs "$lines")" = "$(repeat + 51)$(repeat - 51)$(repeat '*' 50)$(repeat / 48)" ] ||
+  { echo "FAIL: sections out of order or lines lost across pages" >&2; exit 1; }
+echo "200 problems: 200 lines on $pages pages, none lost"
