@@ -1,6 +1,7 @@
 #include "worksheet/dialog.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 
 #include "shell/form1_controls.h"
 #include "shell/message_box.h"
+#include "shell/program_end.h"
 #include "worksheet/composer.h"
 #include "worksheet/folder_list.h"
 #include "worksheet/ready_volumes.h"
@@ -81,6 +83,9 @@ Dialog::Dialog(WorksheetContext& context)
         dir1_->open(QDir::rootPath());
     }
     showDriveOfFolder();
+    // Ready for a name: typing replaces the suggested one, Enter saves.
+    text1_->setFocus();
+    text1_->selectAll();
 }
 
 void Dialog::createControls() {
@@ -202,6 +207,17 @@ void Dialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void Dialog::closeEvent(QCloseEvent* event) {
+    if (IsProgramEnding()) {
+        event->accept();
+        return;
+    }
+    // The dialog has no close box of its own, but a window manager may offer one anyway; closing
+    // there must not leave the main window disabled, so it is taken as Cancel.
+    event->ignore();
+    CancelButton_Click();
 }
 
 void Dialog::paintEvent(QPaintEvent*) {

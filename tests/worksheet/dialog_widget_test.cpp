@@ -101,6 +101,8 @@ TEST_F(SaveDialog, LoadsWithItsControlsInTheHomeFolder) {
     EXPECT_EQ(Control<QLabel>("Label1")->text(), "Where do you wish to save the text file?");
     EXPECT_EQ(Control<QLabel>("Label2")->text(), "Filename:");
     EXPECT_EQ(Control<QLineEdit>("Text1")->text(), "mathtest.txt");
+    EXPECT_EQ(window.focusWidget(), Control<QLineEdit>("Text1"));  // a name typed replaces it
+    EXPECT_EQ(Control<QLineEdit>("Text1")->selectedText(), "mathtest.txt");
     EXPECT_EQ(Control<QPushButton>("OKButton")->text(), "OK");
     EXPECT_EQ(Control<QPushButton>("CancelButton")->text(), "Cancel");
     EXPECT_EQ(Control<QComboBox>("Drive1")->accessibleName(), "Drive");
@@ -254,6 +256,15 @@ TEST_F(SaveDialog, CancelGivesTheMainWindowBackWithoutWriting) {
     EXPECT_EQ(unloaded.count(), 1);
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(QDir(home.path()).isEmpty());
+}
+
+TEST_F(SaveDialog, AWindowManagersCloseCountsAsCancel) {
+    Dialog& window = Load();
+    QSignalSpy unloaded(&window, &Dialog::unloaded);
+    window.close();
+    EXPECT_TRUE(mainWindow.isEnabled());
+    EXPECT_EQ(unloaded.count(), 1);
     EXPECT_TRUE(QDir(home.path()).isEmpty());
 }
 
