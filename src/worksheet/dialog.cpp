@@ -189,7 +189,6 @@ void Dialog::CancelButton_Click() {
 void Dialog::unload() {
     hide();
     emit unloaded();
-    deleteLater();
 }
 
 void Dialog::showEvent(QShowEvent* event) {

@@ -31,7 +31,8 @@ class Dialog final : public QWidget {
     void CancelButton_Click();
 
   signals:
-    // OK or Cancel closed the dialog; it deletes itself once control is back in the event loop.
+    // OK or Cancel closed the dialog. Its owner deletes it, later: the handler that unloaded it
+    // may still be running.
     void unloaded();
 
   protected:

@@ -73,7 +73,11 @@ void GenerateTest::Command10_Click() {
 Dialog* GenerateTest::loadDialog() {
     if (dialog_ == nullptr) {
         dialog_ = new Dialog(context_);
-        connect(dialog_, &Dialog::unloaded, this, [this] { dialog_ = nullptr; });
+        connect(dialog_, &Dialog::unloaded, this, [this] {
+            unloaded_ = dialog_;
+            dialog_ = nullptr;
+            unloaded_->deleteLater();
+        });
     }
     return dialog_;
 }

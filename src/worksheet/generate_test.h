@@ -46,6 +46,7 @@ class GenerateTest final : public QObject {
     WorksheetContext context_;
     PrinterProvider printers_;
     QPointer<Dialog> dialog_;
+    QPointer<Dialog> unloaded_;
     std::unique_ptr<Form2> form2_;
 };
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "shell/message_box.h"
+#include "shell/program_end.h"
 #include "worksheet/composer.h"
 #include "worksheet/dialog.h"
 #include "worksheet/folder_list.h"
@@ -36,6 +37,7 @@ class SaveDialog : public ::testing::Test {
         savedHome = qgetenv("HOME");
         qputenv("HOME", QFile::encodeName(home.path()));
         TheComposerState() = ComposerState{};
+        ResetProgramEnd();  // an earlier test may have ended its program
         context.mainWindow = &mainWindow;
         context.cells = [this](int) { return cellText; };
         context.yield = &yield;
