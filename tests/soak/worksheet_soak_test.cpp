@@ -1,0 +1,286 @@
+// A hundred worksheets through the real main window: plans typed, spun and left at their
+// defaults, each saved through the save dialog and printed to a PDF file, every written and
+// printed line checked, and the process's memory watched for growth after the warm-up.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <array>
+#include <chrono>
+#include <iostream>
+#include <string>
+
+#include "shell/message_box.h"
+#include "shell/program.h"
+#include "soak/process_memory.h"
+#include "soak/soak_limits.h"
+#include "text/number_text.h"
+#include "worksheet/dialog.h"
+#include "worksheet/folder_list.h"
+#include "worksheet/generate_test.h"
+#include "worksheet/pdf_printing.h"
+#include "worksheet/plan_cell_rules.h"
+#include "worksheet/up_down_control.h"
+
+namespace tallimo {
+namespace {
+
+using testing::ProcessMemory;
+using testing::ReadProcessMemory;
+
+constexpr int kWorksheets = 100;
+constexpr int kWarmUpWorksheets = 10;
+constexpr int kCells = 12;
+
+// The cell each section reads, in the order the sections are written.
+constexpr int kSectionCells[] = {0, 4, 8, 1, 5, 9, 2, 6, 10, 3, 7, 11};
+
+// Checks the problem lines of one worksheet, written or printed, against the counts of the
+// plan: section order, signs, operand ranges, even divisions that never repeat a dividend.
+// Empty when they are right, otherwise what is wrong.
+std::string CheckProblemLines(const QStringList& lines, const std::array<int, kCells>& counts,
+                              bool printed) {
+    static const QRegularExpression shape(
+        QStringLiteral("^(\\d+) ([-+x:*/]) (\\d+) (=|= \\.\\.\\.\\.\\.)$"));
+    const char* const signs = printed ? "+-*/" : "+-x:";
+    const QString tail = QLatin1String(printed ? "= ....." : "=");
+    int next = 0;
+    long long lastDividend = -1;
+    for (int section = 0; section < 12; ++section) {
+        const int operation = section / 3;  // addition, subtraction, multiplication, division
+        const int difficulty = section % 3;
+        for (int i = 0; i < counts[kSectionCells[section]]; ++i, ++next) {
+            if (next >= lines.size()) {
+                return "only " + std::to_string(lines.size()) + " problem lines";
+            }
+            const QRegularExpressionMatch match = shape.match(lines[next]);
+            if (!match.hasMatch() || match.captured(4) != tail) {
+                return "line \"" + lines[next].toStdString() + "\" is not a problem line";
+            }
+            const long long first = match.captured(1).toLongLong();
+            const long long second = match.captured(3).toLongLong();
+            if (match.captured(2).at(0).toLatin1() != signs[operation]) {
+                return "line \"" + lines[next].toStdString() + "\" is out of section order";
+            }
+            bool inRange = true;
+            if (operation == 3) {
+                if (first % second != 0 || second < 2 || first <= second || first == lastDividend) {
+                    return "division \"" + lines[next].toStdString() + "\" is not sound";
+                }
+                lastDividend = first;
+                // A section's first division may be the pair left over from the line before.
+                inRange = i == 0 ||
+                          ((first >= 20 && first <= (difficulty == 0 ? 80 : 150)) && second <= 50);
+            } else {
+                const bool firstSmall = difficulty == 0;
+                const bool secondSmall = difficulty != 2;
+                inRange = first >= (firstSmall ? 1 : 10) && first <= (firstSmall ? 9 : 99) &&
+                          second >= (secondSmall ? 1 : 10) && second <= (secondSmall ? 9 : 99);
+            }
+            if (!inRange) {
+                return "operand out of range in \"" + lines[next].toStdString() + "\"";
+            }
+        }
+    }
+    if (next != lines.size()) {
+        return std::to_string(lines.size()) + " problem lines where the plan asks for " +
+               std::to_string(next);
+    }
+    return {};
+}
+
+// Plans the soak goes through, in turn.
+enum class Plan { Defaults, Spun, Typed, Long, DivisionsOnly, kCount };
+
+const char* const kTypedCells[] = {" 3 ", "2.5", "3.5", "abc", "-1", "1 apples",
+                                   ".5",  "",    "0",   "4",   "5 ", "-0"};
+
+// What a cell shows once the text was typed into it key by key: the cell rules run after each
+// key, so a blank typed at the end goes at once ("1 apples" shows as "1apples").
+std::string ShownAfterTyping(const std::string& text) {
+    std::string shown;
+    for (const char key : text) {
+        shown = ApplyCellRules(shown + key);
+    }
+    return shown;
+}
+
+class WorksheetSoak : public ::testing::Test {
+  protected:
+    WorksheetSoak() {
+        savedHome_ = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home_.path()));
+        QDir(home_.path()).mkdir(QStringLiteral("sheets"));
+        program_.show();
+    }
+    ~WorksheetSoak() override { qputenv("HOME", savedHome_); }
+
+    template <class T = QWidget>
+    T* control(const QString& name) const {
+        return form_.template control<T>(name);
+    }
+    QLineEdit* cell(int index) const {
+        return control<QLineEdit>(QStringLiteral("Text2(%1)").arg(index));
+    }
+    UpDownControl* spin(int index) const {
+        return control<UpDownControl>(QStringLiteral("UpDown1(%1)").arg(index));
+    }
+    void type(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, text);
+    }
+
+    // Fills the plan the way the worksheet asks; returns what each cell should show after it.
+    std::array<std::string, kCells> fillPlan(Plan plan, int worksheet) {
+        std::array<std::string, kCells> shown;
+        shown.fill("2");
+        for (int i = 0; i < kCells; ++i) {
+            switch (plan) {
+                case Plan::Defaults:
+                    break;
+                case Plan::Spun: {
+                    const int ups = (worksheet + i) % 4;
+                    const int downs = i % 3;
+                    for (int k = 0; k < ups; ++k) {
+                        spin(i)->upArrow()->click();
+                    }
+                    for (int k = 0; k < downs; ++k) {
+                        spin(i)->downArrow()->click();
+                    }
+                    shown[i] = std::to_string(std::max(0, 2 + ups - downs));
+                    break;
+                }
+                case Plan::Typed: {
+                    const char* text = kTypedCells[(worksheet + i) % std::size(kTypedCells)];
+                    type(cell(i), QString::fromLatin1(text));
+                    shown[i] = ShownAfterTyping(text);
+                    break;
+                }
+                case Plan::Long:
+                    type(cell(i), QStringLiteral("40"));
+                    shown[i] = "40";
+                    break;
+                case Plan::DivisionsOnly:
+                    shown[i] = i % 4 == 3 ? "6" : "0";
+                    type(cell(i), QString::fromStdString(shown[i]));
+                    break;
+                case Plan::kCount:
+                    break;
+            }
+        }
+        return shown;
+    }
+
+    QStringList linesOf(const QString& path) const {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        const QByteArray bytes = file.readAll();
+        if (!bytes.endsWith("\r\n") || bytes.count('\n') != bytes.count("\r\n")) {
+            return {QStringLiteral("(lines not ended by CR LF)")};
+        }
+        return QString::fromLatin1(bytes.chopped(2)).split(QStringLiteral("\r\n"));
+    }
+
+    QByteArray savedHome_;
+    QTemporaryDir home_;
+    QString sheets_ = home_.filePath(QStringLiteral("sheets"));
+    QString pdf_ = home_.filePath(QStringLiteral("printed.pdf"));
+    int printJobs_ = 0;
+    QStringList messages_;
+    ScopedMessageHandler recordMessages_{[this](const QString& text) { messages_ << text; }};
+    Program program_{[this] {
+        ProgramSeams seams;
+        seams.printers = testing::PdfPrinterAt(pdf_, &printJobs_);
+        return seams;
+    }()};
+    Form1& form_ = program_.form1();
+};
+
+TEST_F(WorksheetSoak, HundredWorksheetsSavedAndPrintedStaySoundAndMemoryFlat) {
+    const auto began = std::chrono::steady_clock::now();
+    const char separator = QLocale().decimalPoint().at(0).toLatin1();
+    ProcessMemory warmedUp;
+    long problems = 0;
+    for (int worksheet = 0; worksheet < kWorksheets; ++worksheet) {
+        const Plan plan = static_cast<Plan>(worksheet % static_cast<int>(Plan::kCount));
+        SCOPED_TRACE("worksheet " + std::to_string(worksheet));
+        if (worksheet % 10 == 9) {
+            control<QPushButton>(QStringLiteral("Command1"))->click();  // a visit to the drill
+        }
+        control<QPushButton>(QStringLiteral("Command2"))->click();
+        const std::array<std::string, kCells> shown = fillPlan(plan, worksheet);
+        std::array<int, kCells> counts{};
+        double total = 0;
+        for (int i = 0; i < kCells; ++i) {
+            ASSERT_EQ(cell(i)->text().toStdString(), shown[i]) << "cell " << i;
+            counts[i] = std::max<int>(0, CountFromText(shown[i]));
+            total += NumericValue(shown[i]);
+            problems += counts[i];
+        }
+        ASSERT_EQ(control<QLabel>(QStringLiteral("Label9"))->text().toStdString(),
+                  DecimalText(total, separator));
+
+        control<QCheckBox>(QStringLiteral("Check1"))->setChecked(true);
+        control<QCheckBox>(QStringLiteral("Check2"))->setChecked(true);
+        messages_.clear();
+        control<QPushButton>(QStringLiteral("Command10"))->click();
+        ASSERT_EQ(printJobs_, worksheet + 1);
+        ASSERT_FALSE(form_.isEnabled());
+        Dialog* dialog = program_.generateTest().dialog();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(dialog->isVisible());
+
+        ASSERT_TRUE(dialog->findChild<FolderList*>(QStringLiteral("Dir1"))->open(sheets_));
+        const QString name = QStringLiteral("sheet%1.txt").arg(worksheet);
+        dialog->findChild<QLineEdit*>(QStringLiteral("Text1"))
+            ->setText(QStringLiteral("  ") + name + QStringLiteral(" "));
+        dialog->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+        ASSERT_EQ(messages_, QStringList{QStringLiteral("File Created!")});
+        ASSERT_TRUE(form_.isEnabled());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(program_.generateTest().dialog(), nullptr);
+
+        const QString saved = QDir(sheets_).filePath(name);
+        QStringList written = linesOf(saved);
+        ASSERT_FALSE(written.isEmpty());
+        ASSERT_EQ(written.takeFirst(), QStringLiteral("Math Test"));
+        ASSERT_EQ(CheckProblemLines(written, counts, false), "");
+        ASSERT_EQ(CheckProblemLines(testing::PrintedLines(pdf_), counts, true), "");
+        ASSERT_TRUE(QFile::remove(saved));
+        ASSERT_TRUE(QFile::remove(pdf_));
+
+        if (worksheet + 1 == kWarmUpWorksheets) {
+            warmedUp = ReadProcessMemory();
+        }
+        if ((worksheet + 1) % 10 == 0) {
+            std::cout << "after " << worksheet + 1
+                      << " worksheets: " << Describe(ReadProcessMemory()) << std::endl;
+        }
+    }
+    const ProcessMemory finished = ReadProcessMemory();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    std::cout << kWorksheets << " worksheets (" << problems
+              << " problems, each saved and printed) in " << seconds
+              << " s; warmed up: " << Describe(warmedUp) << "; at the end: " << Describe(finished)
+              << std::endl;
+    EXPECT_LE(finished.residentKiB - warmedUp.residentKiB, testing::kAllowedGrowthKiB)
+        << "memory kept growing after the warm-up";
+}
+
+}  // namespace
+}  // namespace tallimo
