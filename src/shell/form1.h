@@ -6,8 +6,10 @@
 //   owns the drill state and the build guard Timer1 for the whole run.
 //   DrillMode (drill/drill_mode.h) handles "Exercise", "Start" and the answers; it builds problems
 //   with the core (generation/next_problem.h) through an EventLoopYield that checks Timer1.
-//   The worksheet screen (worksheet/) handles "Create a test" and "Generate test" with the core's
-//   composer (worksheet/composer.h).
+//   PlanScreen (worksheet/plan_screen.h) handles "Create a test" and the grid of twelve counts;
+//   GenerateTest (worksheet/generate_test.h) turns the plan into a worksheet file through the save
+//   Dialog (worksheet/dialog.h) and onto the printer, both drawn by the core's composer
+//   (worksheet/composer.h).
 //   Help (help_command.h) opens the help page in a viewer; Exit and the close box end the program
 //   (program_end.h). Messages go through ShowMessage (message_box.h).
 #pragma once
