@@ -2,7 +2,8 @@
 # Tallimo against a minimal Qt window (tallimo_minimal_window), both under a private Xvfb:
 #   - start-up: milliseconds from the fork to the X server's MapNotify of the first window, stamped
 #     by map_watch, which selects the event before the program starts (nothing polls meanwhile);
-#     and, for information, to the first drawing into that window (the server's DamageNotify);
+#     and, for information, to the first drawing into that window (the server's DamageNotify),
+#     and the CPU time the program had used by the map (much less sensitive to other load);
 #   - peak memory: GNU time's %M over the whole session (all three screens visited); and, for
 #     information, the peak before leaving the welcome screen (VmHWM of /proc/<pid>/status);
 #   - idle: CPU time (utime + stime) and wake-ups (context switches of all threads) during
@@ -77,21 +78,23 @@ program_pid() {
 # One session: start, each screen in turn, end. Appends to $work/<name>.<figure>.
 session() {
     local name=$1 program=$2 measure_idle=$3 take_shots=$4
-    local memory_file=$work/memory ms window pid size drawn watch_pid screen
+    local memory_file=$work/memory ms window pid size cpu drawn cpu_drawn watch_pid screen
     rm -f "$memory_file"
     coproc WATCH { exec "$map_watch" "$gnu_time" -f %M -o "$memory_file" "$program" 2>/dev/null; }
     watch_pid=$WATCH_PID
-    if ! read -r ms window pid size <&"${WATCH[0]}"; then
+    if ! read -r ms window pid size cpu <&"${WATCH[0]}"; then
         echo "compare.sh: $program ended without showing a window" >&2
         exit 1
     fi
-    if ! read -r -t 60 drawn <&"${WATCH[0]}"; then
+    if ! read -r -t 60 drawn cpu_drawn <&"${WATCH[0]}"; then
         echo "compare.sh: $program showed a window but drew nothing into it" >&2
         exit 1
     fi
     [ "$pid" != 0 ] || pid=$(program_pid "$watch_pid")
     echo "$ms" >>"$work/$name.startup"
     echo "$drawn" >>"$work/$name.drawn"
+    echo "$cpu" >>"$work/$name.startup-cpu"
+    echo "$cpu_drawn" >>"$work/$name.drawn-cpu"
     echo "$size" >"$work/$name.size"
 
     for screen in welcome drill plan; do
@@ -184,6 +187,10 @@ echo "|---|---:|---:|---:|---|"
 row "start-up to first mapped window (ms)" "$startup_t" "$startup_m" "$(verdict "$startup_t" "$startup_m")"
 row "start-up to first drawing in it (ms)" "$(median "$work/tallimo.drawn")" \
     "$(median "$work/minimal.drawn")" "(for information)"
+row "CPU time used by the map (ms)" "$(median "$work/tallimo.startup-cpu")" \
+    "$(median "$work/minimal.startup-cpu")" "(for information)"
+row "CPU time used by the first drawing (ms)" "$(median "$work/tallimo.drawn-cpu")" \
+    "$(median "$work/minimal.drawn-cpu")" "(for information)"
 row "peak memory (MiB)" "$memory_t" "$memory_m" "$(verdict "$memory_t" "$memory_m")"
 row "peak memory on the welcome screen (MiB)" \
     "$(awk '{ printf "%.1f", $1 / 1048576 }' <<<"$(median "$work/tallimo.welcome-memory")")" \

@@ -7,13 +7,17 @@
 //
 // Prints one line as soon as the window is mapped:
 //   <milliseconds from fork to map> <window id> <_NET_WM_PID of the window or 0> <width>x<height>
+//   <CPU milliseconds the window's process had used by then, or -1>
 // and one more when the program first draws into it:
-//   <milliseconds from fork to the first drawing>
+//   <milliseconds from fork to the first drawing> <CPU milliseconds by then, or -1>
+// The CPU time (all threads, from the scheduler's nanosecond accounting) hardly depends on what
+// else the machine is doing, unlike the elapsed time.
 // then waits for the program and exits with its status (128 + signal when it was killed). A
 // program that ends before it draws ends the watch too.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/select.h>
 #include <sys/wait.h>
@@ -23,6 +27,7 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <string>
 
 namespace {
 
@@ -68,6 +73,34 @@ unsigned long WindowPid(Display* display, Window window) {
         XFree(data);
     }
     return pid;
+}
+
+// CPU time used so far by every live thread of the process, or -1 when it cannot be read.
+double ProcessCpuMilliseconds(unsigned long pid) {
+    if (pid == 0) {
+        return -1;
+    }
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* folder = opendir(tasks.c_str());
+    if (folder == nullptr) {
+        return -1;
+    }
+    double nanoseconds = 0;
+    while (const dirent* entry = readdir(folder)) {
+        if (entry->d_name[0] == '.') {
+            continue;
+        }
+        const std::string schedstat = tasks + "/" + entry->d_name + "/schedstat";
+        if (std::FILE* file = std::fopen(schedstat.c_str(), "r")) {
+            unsigned long long onCpu = 0;
+            if (std::fscanf(file, "%llu", &onCpu) == 1) {
+                nanoseconds += static_cast<double>(onCpu);
+            }
+            std::fclose(file);
+        }
+    }
+    closedir(folder);
+    return nanoseconds / 1e6;
 }
 
 int ExitStatusOf(int status) {
@@ -154,6 +187,7 @@ int main(int argc, char** argv) {
     // Only the first top-level window counts; popups (override-redirect) do not. Every new
     // top-level window gets a damage object at once, so its first drawing cannot be missed.
     Window shown = None;
+    unsigned long shownPid = 0;
     XEvent event;
     while (NextEvent(display, event)) {
         if (event.type == CreateNotify && !event.xcreatewindow.override_redirect) {
@@ -162,14 +196,17 @@ int main(int argc, char** argv) {
         } else if (event.type == MapNotify && shown == None && !event.xmap.override_redirect) {
             const double mappedAfter = MillisecondsSince(started);
             shown = event.xmap.window;
+            shownPid = WindowPid(display, shown);
+            const double cpuUsed = ProcessCpuMilliseconds(shownPid);
             XWindowAttributes attributes{};
             XGetWindowAttributes(display, shown, &attributes);
-            std::printf("%.3f 0x%lx %lu %dx%d\n", mappedAfter, shown, WindowPid(display, shown),
-                        attributes.width, attributes.height);
+            std::printf("%.3f 0x%lx %lu %dx%d %.3f\n", mappedAfter, shown, shownPid,
+                        attributes.width, attributes.height, cpuUsed);
             std::fflush(stdout);
         } else if (event.type == damageEventBase + XDamageNotify && shown != None &&
                    reinterpret_cast<XDamageNotifyEvent&>(event).drawable == shown) {
-            std::printf("%.3f\n", MillisecondsSince(started));
+            const double drawnAfter = MillisecondsSince(started);
+            std::printf("%.3f %.3f\n", drawnAfter, ProcessCpuMilliseconds(shownPid));
             std::fflush(stdout);
             break;
         }
