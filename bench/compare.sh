@@ -173,10 +173,14 @@ row() {
 }
 verdict() { awk -v r="$(ratio "$1" "$2")" 'BEGIN { print (r != "-" && r <= 1.3) ? "<= 1.3: met" : "<= 1.3: NOT met" }'; }
 
-startup_t=$(median "$work/tallimo.startup")
-startup_m=$(median "$work/minimal.startup")
-memory_t=$(awk '{ printf "%.1f", $1 / 1048576 }' <<<"$(median "$work/tallimo.memory")")
-memory_m=$(awk '{ printf "%.1f", $1 / 1048576 }' <<<"$(median "$work/minimal.memory")")
+# Medians of one figure of both programs, in milliseconds or in MiB, one decimal.
+in_ms() { awk '{ printf "%.1f", $1 }' <<<"$(median "$work/$1")"; }
+in_mib() { awk '{ printf "%.1f", $1 / 1048576 }' <<<"$(median "$work/$1")"; }
+
+startup_t=$(in_ms tallimo.startup)
+startup_m=$(in_ms minimal.startup)
+memory_t=$(in_mib tallimo.memory)
+memory_m=$(in_mib minimal.memory)
 
 echo
 echo "Medians of $runs sessions of each program, alternating; idle over $idle_seconds s in $idle_runs of them."
@@ -185,16 +189,13 @@ echo
 echo "| figure | Tallimo | minimal window | ratio | goal |"
 echo "|---|---:|---:|---:|---|"
 row "start-up to first mapped window (ms)" "$startup_t" "$startup_m" "$(verdict "$startup_t" "$startup_m")"
-row "start-up to first drawing in it (ms)" "$(median "$work/tallimo.drawn")" \
-    "$(median "$work/minimal.drawn")" "(for information)"
-row "CPU time used by the map (ms)" "$(median "$work/tallimo.startup-cpu")" \
-    "$(median "$work/minimal.startup-cpu")" "(for information)"
-row "CPU time used by the first drawing (ms)" "$(median "$work/tallimo.drawn-cpu")" \
-    "$(median "$work/minimal.drawn-cpu")" "(for information)"
+row "start-up to first drawing in it (ms)" "$(in_ms tallimo.drawn)" "$(in_ms minimal.drawn)" "(for information)"
+row "CPU time used by the map (ms)" "$(in_ms tallimo.startup-cpu)" "$(in_ms minimal.startup-cpu)" "(for information)"
+row "CPU time used by the first drawing (ms)" "$(in_ms tallimo.drawn-cpu)" "$(in_ms minimal.drawn-cpu)" \
+    "(for information)"
 row "peak memory (MiB)" "$memory_t" "$memory_m" "$(verdict "$memory_t" "$memory_m")"
-row "peak memory on the welcome screen (MiB)" \
-    "$(awk '{ printf "%.1f", $1 / 1048576 }' <<<"$(median "$work/tallimo.welcome-memory")")" \
-    "$(awk '{ printf "%.1f", $1 / 1048576 }' <<<"$(median "$work/minimal.welcome-memory")")" "(for information)"
+row "peak memory on the welcome screen (MiB)" "$(in_mib tallimo.welcome-memory)" \
+    "$(in_mib minimal.welcome-memory)" "(for information)"
 tick_ms=$((1000 / clock_ticks))
 for screen in welcome drill plan; do
     [ -s "$work/tallimo.$screen.cpu" ] || continue
