@@ -14,9 +14,10 @@ namespace {
 using namespace tallimo;
 
 class NullView final : public DrillView {
-public:
+  public:
     void ShowQuestion(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
-    void ShowChoices(const std::string&, const std::string&, const std::string&, const std::string&) override {}
+    void ShowChoices(const std::string&, const std::string&, const std::string&,
+                     const std::string&) override {}
     void EnableChoices(bool) override {}
     void ShowTypedAnswer() override {}
     void StartBuildGuard() override {}
@@ -24,7 +25,7 @@ public:
 };
 
 class CountingSink final : public WorksheetSink {
-public:
+  public:
     bool PrintIt() const override { return false; }
     bool WriteLine(const std::string& line) override {
         bytes += line.size();
@@ -62,16 +63,21 @@ void ComposeAll(benchmark::State& state, const std::string& count) {
     std::size_t lines = 0;
     for (auto _ : state) {
         CountingSink sink;
-        Compose(composer, [&count](int) { return count; }, sink, yield);
+        Compose(
+            composer, [&count](int) { return count; }, sink, yield);
         lines += 12 * std::stoul(count);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(lines));
 }
 
-void BM_ComposeDefaultWorksheet(benchmark::State& state) { ComposeAll(state, "2"); }
+void BM_ComposeDefaultWorksheet(benchmark::State& state) {
+    ComposeAll(state, "2");
+}
 BENCHMARK(BM_ComposeDefaultWorksheet);
 
-void BM_ComposeThousandInEveryCell(benchmark::State& state) { ComposeAll(state, "1000"); }
+void BM_ComposeThousandInEveryCell(benchmark::State& state) {
+    ComposeAll(state, "1000");
+}
 BENCHMARK(BM_ComposeThousandInEveryCell)->Unit(benchmark::kMillisecond);
 
 }  // namespace

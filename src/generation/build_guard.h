@@ -8,18 +8,20 @@
 namespace tallimo {
 
 class MonotonicClock {
-public:
+  public:
     virtual ~MonotonicClock() = default;
     virtual std::chrono::steady_clock::time_point Now() = 0;
 };
 
 class SteadyMonotonicClock final : public MonotonicClock {
-public:
-    std::chrono::steady_clock::time_point Now() override { return std::chrono::steady_clock::now(); }
+  public:
+    std::chrono::steady_clock::time_point Now() override {
+        return std::chrono::steady_clock::now();
+    }
 };
 
 class BuildGuard {
-public:
+  public:
     static constexpr std::chrono::milliseconds kInterval{500};
 
     explicit BuildGuard(MonotonicClock& clock) : clock_(clock) {}
@@ -29,7 +31,7 @@ public:
     // Throws BuildAbandoned once the running build is due for a restart.
     void ThrowIfOverdue();
 
-private:
+  private:
     MonotonicClock& clock_;
     std::optional<std::chrono::steady_clock::time_point> startedAt_;
 };

@@ -6,7 +6,7 @@
 namespace tallimo {
 
 class BuildYield {
-public:
+  public:
     virtual ~BuildYield() = default;
     virtual void Yield() = 0;
 };
@@ -19,7 +19,7 @@ struct BuildCancelled {};
 
 // A yield that does nothing, for callers with no event loop.
 class NoYield final : public BuildYield {
-public:
+  public:
     void Yield() override {}
 };
 

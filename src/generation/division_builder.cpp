@@ -9,13 +9,17 @@ namespace tallimo {
 
 namespace {
 
-std::int32_t DividendHigh(std::uint8_t difficulty) { return difficulty == kEasy ? 80 : 150; }
+std::int32_t DividendHigh(std::uint8_t difficulty) {
+    return difficulty == kEasy ? 80 : 150;
+}
 
 std::int32_t AboveQuotient(double quotient) {
     return static_cast<std::int32_t>(quotient + GenerateRandomIn(1, 5));
 }
 
-std::string SlotText(std::int32_t value) { return DecimalText(std::int64_t{value}); }
+std::string SlotText(std::int32_t value) {
+    return DecimalText(std::int64_t{value});
+}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The drill state: the one record through which the drill screen and the two problem builders
-// talk. The main window owns exactly one for the whole run; every user reads and writes it directly.
+// talk. The main window owns exactly one for the whole run; every user reads and writes it
+// directly.
 #pragma once
 
 #include <array>
@@ -8,7 +9,12 @@
 
 namespace tallimo {
 
-enum Operation : std::uint8_t { kAddition = 1, kSubtraction = 2, kDivision = 3, kMultiplication = 4 };
+enum Operation : std::uint8_t {
+    kAddition = 1,
+    kSubtraction = 2,
+    kDivision = 3,
+    kMultiplication = 4
+};
 enum Difficulty : std::uint8_t { kEasy = 1, kMedium = 2, kDifficult = 3 };
 enum AnswerStyle : std::uint8_t { kMultipleChoice = 1, kTypedAnswer = 2 };
 

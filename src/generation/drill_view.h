@@ -1,4 +1,5 @@
-// How a build shows its outcome: the main window carries these out on its controls; tests record them.
+// How a build shows its outcome: the main window carries these out on its controls; tests record
+// them.
 #pragma once
 
 #include <string>
@@ -6,7 +7,7 @@
 namespace tallimo {
 
 class DrillView {
-public:
+  public:
     virtual ~DrillView() = default;
     virtual void ShowQuestion(const std::string& text) = 0;
     virtual void ShowChoices(const std::string& text1, const std::string& text2,

@@ -32,8 +32,18 @@ OperandRanges RangesFor(std::uint8_t difficulty) {
 }
 
 // The order in which the separation loops compare slot a with slot b.
-constexpr std::array<std::pair<int, int>, 12> kSeparationPairs{{
-    {1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}, {4, 1}, {4, 2}, {4, 3}, {3, 2}, {3, 1}, {2, 1}}};
+constexpr std::array<std::pair<int, int>, 12> kSeparationPairs{{{1, 2},
+                                                                {1, 3},
+                                                                {1, 4},
+                                                                {2, 3},
+                                                                {2, 4},
+                                                                {3, 4},
+                                                                {4, 1},
+                                                                {4, 2},
+                                                                {4, 3},
+                                                                {3, 2},
+                                                                {3, 1},
+                                                                {2, 1}}};
 
 // One wrong value, by the operation at the moment of the draw (1 during a multiplication build).
 std::int32_t WrongValueDraw(DrillState& s) {
@@ -135,8 +145,9 @@ void DoTheExercise(DrillState& s, DrillView& view, BuildYield& yield) {
 
     if (s.answerStyle == kMultipleChoice) {
         BuildChoices(s, yield);
-        view.ShowChoices(DecimalText(std::int64_t{s.choices[1]}), DecimalText(std::int64_t{s.choices[2]}),
-                         DecimalText(std::int64_t{s.choices[3]}), DecimalText(std::int64_t{s.choices[4]}));
+        view.ShowChoices(
+            DecimalText(std::int64_t{s.choices[1]}), DecimalText(std::int64_t{s.choices[2]}),
+            DecimalText(std::int64_t{s.choices[3]}), DecimalText(std::int64_t{s.choices[4]}));
     }
     if (s.answerStyle == kTypedAnswer) {
         view.ShowTypedAnswer();

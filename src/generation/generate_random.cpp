@@ -37,7 +37,8 @@ std::int32_t GenerateRandom(std::int32_t& minVal, std::int32_t& maxVal) {
 
     std::int64_t value = -1;
     while (value < low || value == high) {
-        value = static_cast<std::int64_t>(RoundHalfEven(source.NextUnit() * static_cast<double>(high)));
+        value =
+            static_cast<std::int64_t>(RoundHalfEven(source.NextUnit() * static_cast<double>(high)));
     }
 
     minVal = ClampToInt32(minWasNegative ? -low : low);

@@ -22,7 +22,9 @@ SeedClock*& InstalledClock() {
 
 MixingRandomSource::MixingRandomSource() : engine_(std::random_device{}()) {}
 
-double MixingRandomSource::NextUnit() { return std::generate_canonical<double, 53>(engine_); }
+double MixingRandomSource::NextUnit() {
+    return std::generate_canonical<double, 53>(engine_);
+}
 
 void MixingRandomSource::Reseed(std::uint32_t mix) {
     // Advancing by the seed number keeps the state running: the sequence moves on by a
@@ -37,17 +39,25 @@ int LocalSeedClock::MonthPlusSeconds() {
     return (local.tm_mon + 1) + local.tm_sec;
 }
 
-RandomSource& CurrentRandomSource() { return *InstalledSource(); }
-SeedClock& CurrentSeedClock() { return *InstalledClock(); }
+RandomSource& CurrentRandomSource() {
+    return *InstalledSource();
+}
+SeedClock& CurrentSeedClock() {
+    return *InstalledClock();
+}
 
 ScopedRandomSource::ScopedRandomSource(RandomSource& replacement) : previous_(InstalledSource()) {
     InstalledSource() = &replacement;
 }
-ScopedRandomSource::~ScopedRandomSource() { InstalledSource() = previous_; }
+ScopedRandomSource::~ScopedRandomSource() {
+    InstalledSource() = previous_;
+}
 
 ScopedSeedClock::ScopedSeedClock(SeedClock& replacement) : previous_(InstalledClock()) {
     InstalledClock() = &replacement;
 }
-ScopedSeedClock::~ScopedSeedClock() { InstalledClock() = previous_; }
+ScopedSeedClock::~ScopedSeedClock() {
+    InstalledClock() = previous_;
+}
 
 }  // namespace tallimo

@@ -8,7 +8,7 @@
 namespace tallimo {
 
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // A uniform real in [0, 1).
     virtual double NextUnit() = 0;
@@ -17,7 +17,7 @@ public:
 };
 
 class SeedClock {
-public:
+  public:
     virtual ~SeedClock() = default;
     // Month of the local date (1-12) plus seconds of the local time (0-59).
     virtual int MonthPlusSeconds() = 0;
@@ -26,17 +26,17 @@ public:
 // The real generator: a Mersenne twister whose reseed advances it by a clock-dependent number of
 // steps, so two reseeds with the same number still lead to fresh values.
 class MixingRandomSource final : public RandomSource {
-public:
+  public:
     MixingRandomSource();
     double NextUnit() override;
     void Reseed(std::uint32_t mix) override;
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 
 class LocalSeedClock final : public SeedClock {
-public:
+  public:
     int MonthPlusSeconds() override;
 };
 
@@ -46,24 +46,24 @@ RandomSource& CurrentRandomSource();
 SeedClock& CurrentSeedClock();
 
 class ScopedRandomSource {
-public:
+  public:
     explicit ScopedRandomSource(RandomSource& replacement);
     ~ScopedRandomSource();
     ScopedRandomSource(const ScopedRandomSource&) = delete;
     ScopedRandomSource& operator=(const ScopedRandomSource&) = delete;
 
-private:
+  private:
     RandomSource* previous_;
 };
 
 class ScopedSeedClock {
-public:
+  public:
     explicit ScopedSeedClock(SeedClock& replacement);
     ~ScopedSeedClock();
     ScopedSeedClock(const ScopedSeedClock&) = delete;
     ScopedSeedClock& operator=(const ScopedSeedClock&) = delete;
 
-private:
+  private:
     SeedClock* previous_;
 };
 

@@ -1,7 +1,7 @@
 #include "text/number_text.h"
 
-#include <charconv>
 #include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -9,8 +9,12 @@ namespace tallimo {
 
 namespace {
 
-bool IsSkippedBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsSkippedBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -67,7 +71,8 @@ std::string DecimalText(double value, char decimalSeparator) {
         return "0";  // also for -0, which would otherwise show as "-0"
     }
     char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     std::string text(buffer, result.ptr);
     for (char& c : text) {
         if (c == '.') {
@@ -77,7 +82,9 @@ std::string DecimalText(double value, char decimalSeparator) {
     return text;
 }
 
-std::string DecimalText(std::int64_t value) { return std::to_string(value); }
+std::string DecimalText(std::int64_t value) {
+    return std::to_string(value);
+}
 
 std::string TrimBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(' ');

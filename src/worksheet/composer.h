@@ -25,7 +25,7 @@ ComposerState& TheComposerState();
 
 // Where worksheet lines go. PrintIt selects the printer's signs and tail.
 class WorksheetSink {
-public:
+  public:
     virtual ~WorksheetSink() = default;
     virtual bool PrintIt() const = 0;
     // False when the line could not be written; the composition then stops.
@@ -40,7 +40,8 @@ bool WriteExToFile(ComposerState& state, WorksheetSink& sink, bool PrintIt);
 
 // Runs the twelve sections into the sink, yielding between division attempts. Returns false when
 // the sink failed and the rest of the composition was dropped.
-bool Compose(ComposerState& state, const PlanCellText& cells, WorksheetSink& sink, BuildYield& yield);
+bool Compose(ComposerState& state, const PlanCellText& cells, WorksheetSink& sink,
+             BuildYield& yield);
 
 // The printer's entry point: Compose with a sink whose PrintIt is set.
 bool GeneratePrintable(ComposerState& state, const PlanCellText& cells, WorksheetSink& printerSink,

@@ -16,7 +16,7 @@ using testing::RecordingDrillView;
 using testing::ScriptedRandom;
 
 class DivisionBuilderTest : public ::testing::Test {
-protected:
+  protected:
     ScriptedRandom script_;
     FixedSeedClock clock_;
     ScopedRandomSource useScript_{script_};
@@ -33,10 +33,10 @@ protected:
 
 TEST_F(DivisionBuilderTest, EightyFourByTwelve) {
     state_.difficulty = kMedium;
-    script_.Then(84, 150).Then(12, 50);                     // the start-up pair 1 / 1 fails first
-    script_.Then(1, 5).Then(2, 5).Then(3, 5).Then(4, 5);    // 8, 9, 10, 11
-    script_.Then(2, 4).Then(3, 5);                          // low near miss 4 in slot 2
-    script_.Then(4, 4);                                     // the answer in slot 4
+    script_.Then(84, 150).Then(12, 50);                   // the start-up pair 1 / 1 fails first
+    script_.Then(1, 5).Then(2, 5).Then(3, 5).Then(4, 5);  // 8, 9, 10, 11
+    script_.Then(2, 4).Then(3, 5);                        // low near miss 4 in slot 2
+    script_.Then(4, 4);                                   // the answer in slot 4
     DoTheDivision(state_, view_, yield_);
 
     EXPECT_TRUE(script_.Exhausted());

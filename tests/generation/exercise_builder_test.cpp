@@ -16,7 +16,7 @@ using testing::RecordingDrillView;
 using testing::ScriptedRandom;
 
 class ExerciseBuilderTest : public ::testing::Test {
-protected:
+  protected:
     DrillState StateFor(std::uint8_t operation, std::uint8_t difficulty, std::uint8_t style) {
         DrillState s;
         s.operation = operation;
@@ -158,7 +158,8 @@ TEST(ExerciseInvariants, HoldOverManyBuilds) {
                                 ASSERT_LE(value, s.result + s.largerOperand);
                             }
                         } else {
-                            const std::int32_t miss = value > s.result ? value - s.result : s.result - value;
+                            const std::int32_t miss =
+                                value > s.result ? value - s.result : s.result - value;
                             ASSERT_GE(miss, 1);
                             ASSERT_LT(miss, s.smallerOperand);  // the bound had risen once more
                             above += value > s.result ? 1 : 0;

@@ -38,8 +38,8 @@ TEST(GenerateRandom, StaysWithinTheRangeOfMagnitudes) {
         std::int32_t minVal, maxVal, low, high;
     };
     const Case cases[] = {
-        {1, 4, 1, 4}, {10, 99, 10, 99}, {-3, 9, 3, 9}, {11, 3, 0, 3}, {1, 1, 1, 1}, {0, 0, 0, 0},
-        {-11, 3, 0, 3},
+        {1, 4, 1, 4}, {10, 99, 10, 99}, {-3, 9, 3, 9},  {11, 3, 0, 3},
+        {1, 1, 1, 1}, {0, 0, 0, 0},     {-11, 3, 0, 3},
     };
     for (const auto& c : cases) {
         for (int i = 0; i < 5000; ++i) {

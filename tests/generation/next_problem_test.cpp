@@ -15,7 +15,7 @@ using testing::RecordingDrillView;
 
 // Abandons the build at its n-th yield, as the guard does once 500 ms have passed.
 class AbandonAtYield final : public BuildYield {
-public:
+  public:
     explicit AbandonAtYield(int n) : remaining_(n) {}
     void Yield() override {
         ++count;
@@ -25,17 +25,17 @@ public:
     }
     int count = 0;
 
-private:
+  private:
     int remaining_;
 };
 
 class CancelAtFirstYield final : public BuildYield {
-public:
+  public:
     void Yield() override { throw BuildCancelled{}; }
 };
 
 class FakeClock final : public MonotonicClock {
-public:
+  public:
     std::chrono::steady_clock::time_point Now() override { return now; }
     std::chrono::steady_clock::time_point now{};
 };
@@ -86,7 +86,7 @@ TEST(BuildNextProblem, AnAbandonedDivisionClearsTheLastDividendAndKeepsItsPair) 
     // The next build accepts a new pair and is abandoned in its settling loop; the restart, with
     // lastDividend cleared, accepts that same pair again at once.
     class AbandonOnceSettling final : public BuildYield {
-    public:
+      public:
         AbandonOnceSettling(const DrillState& s, double shown) : s_(s), shown_(shown) {}
         void Yield() override {
             const bool settling = s_.lastDividend == s_.dividend && s_.dividend != shown_;
@@ -98,7 +98,7 @@ TEST(BuildNextProblem, AnAbandonedDivisionClearsTheLastDividendAndKeepsItsPair) 
         }
         double dividendWhenAbandoned = 0;
 
-    private:
+      private:
         const DrillState& s_;
         double shown_;
         bool abandoned_ = false;

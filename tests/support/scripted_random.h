@@ -16,7 +16,7 @@ namespace tallimo::testing {
 
 // Plays the scripted reals first, then carries on with a seeded generator so builds can finish.
 class ScriptedRandom final : public RandomSource {
-public:
+  public:
     explicit ScriptedRandom(std::uint64_t fallbackSeed = 42) : fallback_(fallbackSeed) {}
     // Scripts the draw that makes GenerateRandom return `value` when its upper bound is `maxVal`.
     ScriptedRandom& Then(std::int32_t value, std::int32_t maxVal);
@@ -27,22 +27,22 @@ public:
 
     std::vector<std::uint32_t> reseeds;
 
-private:
+  private:
     std::deque<double> script_;
     std::mt19937_64 fallback_;
 };
 
 class FixedSeedClock final : public SeedClock {
-public:
+  public:
     explicit FixedSeedClock(int value = 7) : value_(value) {}
     int MonthPlusSeconds() override { return value_; }
 
-private:
+  private:
     int value_;
 };
 
 class RecordingDrillView final : public DrillView {
-public:
+  public:
     void ShowQuestion(const std::string& text) override { questions.push_back(text); }
     void ShowChoices(const std::string& a, const std::string& b, const std::string& c,
                      const std::string& d) override {
@@ -69,7 +69,7 @@ public:
 };
 
 class CountingYield final : public BuildYield {
-public:
+  public:
     void Yield() override { ++count; }
     int count = 0;
 };

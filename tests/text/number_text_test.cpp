@@ -16,11 +16,29 @@ struct ValueCase {
 
 TEST(NumericValue, ReadsSignDigitsAndOnePoint) {
     const ValueCase cases[] = {
-        {"42", 42},       {"4 2", 42},     {"3 apples", 3},  {".5", 0.5},     {"abc", 0},
-        {"", 0},          {"-7", -7},      {"+8", 8},        {" - 7", -7},    {"\t1\n2", 12},
-        {"1.2.3", 1.2},   {"54.0", 54},    {"1e9", 1},       {"--3", 0},      {"-", 0},
-        {".", 0},         {"2.5", 2.5},    {"-0", 0},        {"99999999999", 99999999999.0},
-        {"7-3", 7},       {"0x10", 0},     {"12,5", 12},     {"\r5", 0},
+        {"42", 42},
+        {"4 2", 42},
+        {"3 apples", 3},
+        {".5", 0.5},
+        {"abc", 0},
+        {"", 0},
+        {"-7", -7},
+        {"+8", 8},
+        {" - 7", -7},
+        {"\t1\n2", 12},
+        {"1.2.3", 1.2},
+        {"54.0", 54},
+        {"1e9", 1},
+        {"--3", 0},
+        {"-", 0},
+        {".", 0},
+        {"2.5", 2.5},
+        {"-0", 0},
+        {"99999999999", 99999999999.0},
+        {"7-3", 7},
+        {"0x10", 0},
+        {"12,5", 12},
+        {"\r5", 0},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(NumericValue(c.text), c.value) << '"' << c.text << '"';
@@ -37,11 +55,8 @@ TEST(NumericValue, FractionsSmallerThanAnyRealReadAsZero) {
     // Found by the fuzz target: such a cell used to count as the largest real, 32767 problems.
     const std::string zeros(330, '0');
     const std::pair<std::string, double> cases[] = {
-        {"0.0000000000001", 1e-13},
-        {"0." + zeros + "5", 0},
-        {"-0." + zeros + "1", 0},
-        {"." + zeros + "7 apples", 0},
-        {"000." + zeros + "1", 0},
+        {"0.0000000000001", 1e-13},    {"0." + zeros + "5", 0},   {"-0." + zeros + "1", 0},
+        {"." + zeros + "7 apples", 0}, {"000." + zeros + "1", 0},
     };
     for (const auto& [text, value] : cases) {
         EXPECT_EQ(NumericValue(text), value) << text;
@@ -70,7 +85,7 @@ TEST(TrimBlanks, RemovesOnlyOuterBlanks) {
 
 TEST(CountFromText, RoundsHalfToEvenIntoSixteenBits) {
     const ValueCase cases[] = {
-        {"2.5", 2},    {"3.5", 4},     {"-2.5", -2},   {"2.4", 2},        {"2.6", 3},
+        {"2.5", 2},       {"3.5", 4},       {"-2.5", -2},           {"2.4", 2},         {"2.6", 3},
         {"32767", 32767}, {"32768", 32767}, {"99999999999", 32767}, {"-99999", -32768}, {"abc", 0},
     };
     for (const auto& c : cases) {

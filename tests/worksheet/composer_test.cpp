@@ -18,8 +18,9 @@ using testing::FixedSeedClock;
 using testing::ScriptedRandom;
 
 class LineSink final : public WorksheetSink {
-public:
-    explicit LineSink(bool printIt, int failAfter = -1) : printIt_(printIt), failAfter_(failAfter) {}
+  public:
+    explicit LineSink(bool printIt, int failAfter = -1)
+        : printIt_(printIt), failAfter_(failAfter) {}
     bool PrintIt() const override { return printIt_; }
     bool WriteLine(const std::string& line) override {
         ++attempts;
@@ -32,7 +33,7 @@ public:
     std::vector<std::string> lines;
     int attempts = 0;
 
-private:
+  private:
     bool printIt_;
     int failAfter_;
 };
@@ -56,7 +57,9 @@ struct ParsedLine {
 ParsedLine Parse(const std::string& line) {
     ParsedLine parsed;
     char tail[16] = {};
-    EXPECT_EQ(std::sscanf(line.c_str(), "%d %c %d %15s", &parsed.first, &parsed.sign, &parsed.second, tail), 4)
+    EXPECT_EQ(std::sscanf(line.c_str(), "%d %c %d %15s", &parsed.first, &parsed.sign,
+                          &parsed.second, tail),
+              4)
         << line;
     return parsed;
 }
@@ -73,10 +76,9 @@ TEST(Composer, DefaultPlanGivesTwentyFourLinesInSectionOrder) {
         int firstLow, firstHigh, secondLow, secondHigh;
     };
     const Range sections[] = {
-        {'+', 1, 9, 1, 9},     {'+', 10, 99, 1, 9},   {'+', 10, 99, 10, 99},
-        {'-', 1, 9, 1, 9},     {'-', 10, 99, 1, 9},   {'-', 10, 99, 10, 99},
-        {'x', 1, 9, 1, 9},     {'x', 10, 99, 1, 9},   {'x', 10, 99, 10, 99},
-        {':', 20, 80, 2, 50},  {':', 20, 150, 2, 50}, {':', 20, 150, 2, 50},
+        {'+', 1, 9, 1, 9},     {'+', 10, 99, 1, 9},   {'+', 10, 99, 10, 99}, {'-', 1, 9, 1, 9},
+        {'-', 10, 99, 1, 9},   {'-', 10, 99, 10, 99}, {'x', 1, 9, 1, 9},     {'x', 10, 99, 1, 9},
+        {'x', 10, 99, 10, 99}, {':', 20, 80, 2, 50},  {':', 20, 150, 2, 50}, {':', 20, 150, 2, 50},
     };
     for (int i = 0; i < 24; ++i) {
         const Range& range = sections[i / 2];
@@ -99,8 +101,14 @@ TEST(Composer, CountsRoundHalfToEvenAndClampIntoSixteenBits) {
         const char* text;
         std::size_t lines;
     };
-    const Case cases[] = {{"2.5", 2}, {"3.5", 4}, {"0", 0}, {"-5", 0}, {"abc", 0},
-                          {"3 apples", 3}, {"99999999999", 32767}, {"0.4", 0}};
+    const Case cases[] = {{"2.5", 2},
+                          {"3.5", 4},
+                          {"0", 0},
+                          {"-5", 0},
+                          {"abc", 0},
+                          {"3 apples", 3},
+                          {"99999999999", 32767},
+                          {"0.4", 0}};
     for (const auto& c : cases) {
         ComposerState state;
         LineSink sink(false);
@@ -186,7 +194,12 @@ TEST(Composer, ReadsEachCellWhenItsSectionBegins) {
     CountingYield yield;
     std::vector<int> order;
     ASSERT_TRUE(Compose(
-        state, [&order](int index) { order.push_back(index); return std::string("0"); }, sink, yield));
+        state,
+        [&order](int index) {
+            order.push_back(index);
+            return std::string("0");
+        },
+        sink, yield));
     EXPECT_EQ(order, (std::vector<int>{0, 4, 8, 1, 5, 9, 2, 6, 10, 3, 7, 11}));
     EXPECT_TRUE(sink.lines.empty());
 }

@@ -9,8 +9,9 @@ namespace {
 
 TEST(PlanCellRules, TrimBlanksAndTurnNegativesIntoZero) {
     const std::pair<const char*, const char*> cases[] = {
-        {"-3", "0"},  {" 5 ", "5"}, {"2", "2"},     {"-0", "-0"}, {"abc", "abc"},
-        {"", ""},     {"-1", "0"},  {" -2.5", "0"}, {"3 apples", "3 apples"},
+        {"-3", "0"},  {" 5 ", "5"},   {"2", "2"},
+        {"-0", "-0"}, {"abc", "abc"}, {"", ""},
+        {"-1", "0"},  {" -2.5", "0"}, {"3 apples", "3 apples"},
     };
     for (const auto& [text, shown] : cases) {
         EXPECT_EQ(ApplyCellRules(text), shown) << '"' << text << '"';
