@@ -64,7 +64,8 @@ QImage DrawBrushedMetal(int side, unsigned seed) {
     rowTone = WrappedBoxBlur(rowTone, 1);
     ScaleToUnitSpread(rowTone);
 
-    QImage texture(side, side, QImage::Format_RGB32);
+    // One grey byte a pixel: a third of the data to decode and to hold of what RGB would be.
+    QImage texture(side, side, QImage::Format_Grayscale8);
     const double period = 2.0 * std::numbers::pi / side;
     for (int y = 0; y < side; ++y) {
         // Long streaks along the row: noise smeared sideways twice (a soft triangular smear).
@@ -75,14 +76,14 @@ QImage DrawBrushedMetal(int side, unsigned seed) {
         streak = WrappedBoxBlur(WrappedBoxBlur(streak, 12), 12);
         ScaleToUnitSpread(streak);
 
-        auto* line = reinterpret_cast<QRgb*>(texture.scanLine(y));
+        uchar* line = texture.scanLine(y);
         for (int x = 0; x < side; ++x) {
             // A broad sheen whose period is the whole texture, so it still tiles.
             const double sheen = 3.0 * std::cos(period * x) + 2.0 * std::sin(period * y);
             const double grey = 207.0 + sheen + 4.5 * rowTone[static_cast<std::size_t>(y)] +
                                 5.0 * streak[static_cast<std::size_t>(x)] + 2.0 * noise.Next();
             const int level = std::clamp(static_cast<int>(std::lround(grey)), 0, 255);
-            line[x] = qRgb(level, level, std::min(level + 2, 255));
+            line[x] = static_cast<uchar>(level);
         }
     }
     return texture;

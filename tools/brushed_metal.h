@@ -5,7 +5,7 @@
 
 namespace tallimo::pictures {
 
-// A side x side texture; the same seed always gives the same pixels.
+// A side x side texture in shades of grey; the same seed always gives the same pixels.
 QImage DrawBrushedMetal(int side, unsigned seed);
 
 }  // namespace tallimo::pictures

@@ -34,6 +34,18 @@ DrillMode::DrillMode(Form1& form)
     : QObject(&form), form_(form), yield_([this] { form_.buildGuard().ThrowIfOverdue(); }) {
     connect(form_.control<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
             &DrillMode::exerciseClicked);
+    connect(&form_, &Form1::groupBuilt, this, [this](ControlGroup group) {
+        if (group == ControlGroup::Drill) {
+            connectDrillControls();
+        }
+    });
+    if (form_.isGroupBuilt(ControlGroup::Drill)) {
+        connectDrillControls();
+    }
+    connectAnswerKeys();
+}
+
+void DrillMode::connectDrillControls() {
     connect(form_.control<QPushButton>(QStringLiteral("startbutton")), &QPushButton::clicked, this,
             &DrillMode::startClicked);
     for (int slot = 1; slot <= 4; ++slot) {
@@ -45,7 +57,6 @@ DrillMode::DrillMode(Form1& form)
     // Enter in the answer box answers, as the OK button beside it does.
     connect(form_.control<QLineEdit>(QStringLiteral("Text1")), &QLineEdit::returnPressed, this,
             &DrillMode::typedAnswerGiven);
-    connectAnswerKeys();
 }
 
 void DrillMode::connectAnswerKeys() {
@@ -54,7 +65,7 @@ void DrillMode::connectAnswerKeys() {
         auto* shortcut = new QShortcut(QKeySequence(keys[slot - 1]), &form_);
         connect(shortcut, &QShortcut::activated, this, [this, slot] {
             QPushButton* button = form_.control<QPushButton>(kAnswerButtons[slot - 1]);
-            if (button->isVisible() && button->isEnabled()) {
+            if (button != nullptr && button->isVisible() && button->isEnabled()) {
                 button->click();
             }
         });
@@ -62,6 +73,7 @@ void DrillMode::connectAnswerKeys() {
 }
 
 void DrillMode::exerciseClicked() {
+    form_.ensureGroup(ControlGroup::Drill);
     form_.hideWorksheetControls();
     form_.hideWelcomeLabels();
     form_.hideDrillControls();

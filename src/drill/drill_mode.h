@@ -23,6 +23,8 @@ class DrillMode final : public QObject {
     void startClicked();
     void answerClicked(int slot);
     void typedAnswerGiven();
+    // Wires the drill's controls once Form1 has built them.
+    void connectDrillControls();
     void connectAnswerKeys();
     // Says so when the answer is wrong; the next problem follows either way.
     void checkAnswer(double given);

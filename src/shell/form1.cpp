@@ -83,24 +83,68 @@ Form1::Form1(MonotonicClock& buildClock, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     setFixedSize(Form1ClientSize());
     move(kScreenPlace);
-    createControls();
-    fillChoiceLists();
+    // Only the welcome screen shows at start-up; building the other screens' controls as well
+    // would cost start-up time and memory for controls nobody may ever see.
+    ensureGroup(ControlGroup::Welcome);
 }
 
-void Form1::createControls() {
+bool Form1::isGroupBuilt(ControlGroup group) const {
+    return built_.at(static_cast<std::size_t>(group));
+}
+
+bool Form1::ensureGroup(ControlGroup group) {
+    if (isGroupBuilt(group)) {
+        return false;
+    }
+    built_.at(static_cast<std::size_t>(group)) = true;
+    createControls(group);
+    if (group == ControlGroup::Drill) {
+        fillChoiceLists();
+    }
+    orderTabs();
+    emit groupBuilt(group);
+    return true;
+}
+
+void Form1::createControls(ControlGroup group) {
     for (const ControlSpec& spec : Form1Controls()) {
+        if (spec.group != group) {
+            continue;
+        }
         QWidget* widget = CreateControl(spec, this);
         widget->setObjectName(spec.name);
         widget->setGeometry(TwipsToPixels(spec.twips));
         widget->setFont(FontFor(spec.font));
         widget->setVisible(spec.visibleAtStart);
     }
-    // Screen readers name buttons and labels by their captions; these have none of their own.
-    control<QComboBox>(QStringLiteral("Combo1"))->setAccessibleName(QStringLiteral("Operation"));
-    control<QComboBox>(QStringLiteral("Combo2"))->setAccessibleName(QStringLiteral("Difficulty"));
-    control<QComboBox>(QStringLiteral("Combo3"))
-        ->setAccessibleName(QStringLiteral("Multiple choice"));
-    control<QLineEdit>(QStringLiteral("Text1"))->setAccessibleName(QStringLiteral("Answer"));
+    if (group == ControlGroup::Drill) {
+        // Screen readers name buttons and labels by their captions; these have none of their own.
+        control<QComboBox>(QStringLiteral("Combo1"))
+            ->setAccessibleName(QStringLiteral("Operation"));
+        control<QComboBox>(QStringLiteral("Combo2"))
+            ->setAccessibleName(QStringLiteral("Difficulty"));
+        control<QComboBox>(QStringLiteral("Combo3"))
+            ->setAccessibleName(QStringLiteral("Multiple choice"));
+        control<QLineEdit>(QStringLiteral("Text1"))->setAccessibleName(QStringLiteral("Answer"));
+    }
+}
+
+void Form1::orderTabs() {
+    // Controls built later would otherwise follow Exit; the table's order is the tab order.
+    QWidget* previous = nullptr;
+    for (const ControlSpec& spec : Form1Controls()) {
+        if (!isGroupBuilt(spec.group)) {
+            continue;
+        }
+        QWidget* widget = control<QWidget>(spec.name);
+        if (widget->focusPolicy() == Qt::NoFocus) {
+            continue;  // Qt leaves these out of any reordering
+        }
+        if (previous != nullptr) {
+            setTabOrder(previous, widget);
+        }
+        previous = widget;
+    }
 }
 
 void Form1::fillChoiceLists() {
@@ -152,12 +196,16 @@ void Form1::hideWelcomeLabels() {
     setControlsVisible({QStringLiteral("Label1"), QStringLiteral("Label2")}, false);
 }
 
+QPixmap Form1::backgroundPicture() const {
+    return QPixmap::fromImage(background_);
+}
+
 void Form1::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), kOrange);
     if (!background_.isNull()) {
         // From the top-left at the texture's own size, repeated should the window ever be larger.
-        painter.drawTiledPixmap(rect(), background_);
+        painter.fillRect(rect(), QBrush(background_));
     }
 }
 

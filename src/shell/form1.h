@@ -1,9 +1,10 @@
 // Form1, the main window, and with it the map of the program:
 //
 //   main.cpp -> Program (program.h) owns Form1, the drill mode and the worksheet objects.
-//   Form1 builds every control from one table (form1_controls.h), paints the background, offers
-//   the screen helpers and carries out the drill view on its controls (form1_drill_view.cpp). It
-//   owns the drill state and the build guard Timer1 for the whole run.
+//   Form1 builds the controls from one table (form1_controls.h), the welcome screen's at start-up
+//   and each other screen's group the first time it is wanted (ensureGroup), paints the background,
+//   offers the screen helpers and carries out the drill view on its controls
+//   (form1_drill_view.cpp). It owns the drill state and the build guard Timer1 for the whole run.
 //   DrillMode (drill/drill_mode.h) handles "Exercise", "Start" and the answers; it builds problems
 //   with the core (generation/next_problem.h) through an EventLoopYield that checks Timer1.
 //   PlanScreen (worksheet/plan_screen.h) handles "Create a test" and the grid of twelve counts;
@@ -14,12 +15,15 @@
 //   (program_end.h). Messages go through ShowMessage (message_box.h).
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
+#include <array>
 
 #include "generation/build_guard.h"
 #include "generation/drill_state.h"
 #include "generation/drill_view.h"
+#include "shell/form1_controls.h"
 
 namespace tallimo {
 
@@ -35,15 +39,21 @@ class Form1 final : public QWidget, public DrillView {
         return findChild<T*>(name);
     }
 
-    // The screens are only shown and hidden controls; each helper hides one group.
+    // Builds the group's controls unless they are built already, then says groupBuilt so their
+    // owners can wire them. True when this call built them.
+    bool ensureGroup(ControlGroup group);
+    bool isGroupBuilt(ControlGroup group) const;
+
+    // The screens are only shown and hidden controls; each helper hides one group (nothing when
+    // the group is not built yet).
     void hideWorksheetControls();
     void hideDrillControls();
     void hideWelcomeLabels();
     void setControlsVisible(const QStringList& names, bool visible);
 
     // The texture behind the controls (null until the pictures are built in); other windows of
-    // the program wear it too.
-    const QPixmap& backgroundPicture() const { return background_; }
+    // the program wear it too, as a pixmap made when they ask.
+    QPixmap backgroundPicture() const;
 
     DrillState& drillState() { return drillState_; }
     // Timer1: the build guard, running while a drill problem is being built.
@@ -58,15 +68,22 @@ class Form1 final : public QWidget, public DrillView {
     void StartBuildGuard() override;
     void StopBuildGuard() override;
 
+  signals:
+    void groupBuilt(ControlGroup group);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void createControls();
+    void createControls(ControlGroup group);
     void fillChoiceLists();
+    void orderTabs();
 
-    QPixmap background_;
+    // Kept as decoded, one grey byte a pixel: painting reads it directly, and it holds a quarter
+    // of what a screen-format pixmap would.
+    QImage background_;
+    std::array<bool, 3> built_{};
     DrillState drillState_;
     BuildGuard timer1_;
 };

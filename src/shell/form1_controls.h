@@ -1,5 +1,5 @@
-// The main window's controls as data: name, kind, caption, place in twips, font and whether the
-// control shows at start-up. Form1 builds every control from this one table.
+// The main window's controls as data: name, group, kind, caption, place in twips, font and whether
+// the control shows when its group is built. Form1 builds every control from this one table.
 #pragma once
 
 #include <QColor>
@@ -13,6 +13,10 @@ namespace tallimo {
 
 enum class ControlKind { Button, Label, TextBox, DropDownList, CheckBox, UpDown };
 
+// The controls come in groups built together: the welcome screen's at start-up, the drill's and
+// the worksheet plan's the first time their screen is shown.
+enum class ControlGroup { Welcome, Drill, Worksheet };
+
 struct ControlFont {
     double pointSize = 8.25;
     bool bold = false;
@@ -20,6 +24,7 @@ struct ControlFont {
 
 struct ControlSpec {
     QString name;
+    ControlGroup group;
     ControlKind kind;
     QString caption;
     QRect twips;  // left, top, width, height inside the window

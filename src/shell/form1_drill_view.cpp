@@ -13,7 +13,10 @@ const char* const kAnswerButtons[] = {"Command5", "Command6", "Command7", "Comma
 
 }  // namespace
 
+// The drill view works on the drill's controls, built by the time a drill shows a problem; a
+// caller that drives the view directly gets them built.
 void Form1::ShowQuestion(const std::string& text) {
+    ensureGroup(ControlGroup::Drill);
     control<QLabel>(QStringLiteral("Label6"))->setText(QString::fromStdString(text));
 }
 
@@ -30,12 +33,14 @@ void Form1::ShowChoices(const std::string& text1, const std::string& text2,
 }
 
 void Form1::EnableChoices(bool on) {
+    ensureGroup(ControlGroup::Drill);
     for (const char* name : kAnswerButtons) {
         control<QPushButton>(QLatin1String(name))->setEnabled(on);
     }
 }
 
 void Form1::ShowTypedAnswer() {
+    ensureGroup(ControlGroup::Drill);
     control<QLineEdit>(QStringLiteral("Text1"))->setVisible(true);
     control<QPushButton>(QStringLiteral("Command9"))->setVisible(true);
 }

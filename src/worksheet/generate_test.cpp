@@ -18,11 +18,21 @@ namespace tallimo {
 GenerateTest::GenerateTest(Form1& form, const PlanScreen& plan, PrinterProvider printers)
     : form_(form), printers_(std::move(printers)) {
     context_.mainWindow = &form;
-    context_.mainWindowBackground = form.backgroundPicture();
     context_.cells = plan.cells();
     context_.yield = &yield_;
-    connect(form.control<QPushButton>(QStringLiteral("Command10")), &QPushButton::clicked, this,
-            [this] { Command10_Click(); });
+    // "Generate test" exists once the worksheet controls are built.
+    const auto connectGenerate = [this] {
+        connect(form_.control<QPushButton>(QStringLiteral("Command10")), &QPushButton::clicked,
+                this, [this] { Command10_Click(); });
+    };
+    connect(&form, &Form1::groupBuilt, this, [connectGenerate](ControlGroup group) {
+        if (group == ControlGroup::Worksheet) {
+            connectGenerate();
+        }
+    });
+    if (form.isGroupBuilt(ControlGroup::Worksheet)) {
+        connectGenerate();
+    }
     // Form1 is no dialog, so no button of its own answers Enter: it reaches the window when the
     // control with the focus leaves it alone, and "Generate test" takes it while it shows.
     form.installEventFilter(this);
@@ -40,8 +50,8 @@ bool GenerateTest::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &form_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         auto* command10 = form_.control<QPushButton>(QStringLiteral("Command10"));
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && command10->isVisible() &&
-            command10->isEnabled()) {
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && command10 != nullptr &&
+            command10->isVisible() && command10->isEnabled()) {
             command10->click();
             return true;
         }
@@ -53,6 +63,8 @@ void GenerateTest::Command10_Click() {
     if (context_.lock.Held()) {
         return;  // still composing: a second worksheet would share the composer's state
     }
+    // The option boxes, with their start-up states, when called before the plan was ever shown.
+    form_.ensureGroup(ControlGroup::Worksheet);
     const bool save = form_.control<QCheckBox>(QStringLiteral("Check1"))->isChecked();
     const bool print = form_.control<QCheckBox>(QStringLiteral("Check2"))->isChecked();
     if (!save && !print) {
@@ -72,6 +84,10 @@ void GenerateTest::Command10_Click() {
 
 Dialog* GenerateTest::loadDialog() {
     if (dialog_ == nullptr) {
+        // Made when first wanted: a program that never saves never holds the pixmap.
+        if (context_.mainWindowBackground.isNull()) {
+            context_.mainWindowBackground = form_.backgroundPicture();
+        }
         dialog_ = new Dialog(context_);
         connect(dialog_, &Dialog::unloaded, this, [this] {
             unloaded_ = dialog_;

@@ -26,8 +26,22 @@ char LocaleDecimalSeparator() {
 
 }  // namespace
 
-PlanScreen::PlanScreen(Form1& form)
-    : form_(form), label9_(form.control<QLabel>(QStringLiteral("Label9"))) {
+PlanScreen::PlanScreen(Form1& form) : form_(form) {
+    connect(form.control<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
+            [this] { Command2_Click(); });
+    connect(&form, &Form1::groupBuilt, this, [this](ControlGroup group) {
+        if (group == ControlGroup::Worksheet) {
+            connectGrid();
+        }
+    });
+    if (form.isGroupBuilt(ControlGroup::Worksheet)) {
+        connectGrid();
+    }
+}
+
+void PlanScreen::connectGrid() {
+    Form1& form = form_;
+    label9_ = form.control<QLabel>(QStringLiteral("Label9"));
     for (int i = 0; i < kCellCount; ++i) {
         text2_[i] = form.control<QLineEdit>(Indexed("Text2", i));
         text2_[i]->setAccessibleName(CellName(i));
@@ -37,8 +51,6 @@ PlanScreen::PlanScreen(Form1& form)
         connect(spin, &UpDownControl::upClicked, this, [this, i] { UpDown1_UpClick(i); });
         connect(spin, &UpDownControl::downClicked, this, [this, i] { UpDown1_DownClick(i); });
     }
-    connect(form.control<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
-            [this] { Command2_Click(); });
     showTotal();
 }
 
@@ -50,6 +62,7 @@ QString PlanScreen::CellName(int index) {
 }
 
 void PlanScreen::Command2_Click() {
+    form_.ensureGroup(ControlGroup::Worksheet);
     QStringList shown{QStringLiteral("Command10"), QStringLiteral("Label9"),
                       QStringLiteral("Label10"), QStringLiteral("Check1"),
                       QStringLiteral("Check2")};
@@ -86,7 +99,11 @@ void PlanScreen::UpDown1_DownClick(int index) {
 }
 
 PlanCellText PlanScreen::cells() const {
-    return [this](int index) { return text2_.at(index)->text().toStdString(); };
+    // Cells not built yet are as empty as new ones.
+    return [this](int index) {
+        const QLineEdit* cell = text2_.at(index);
+        return cell != nullptr ? cell->text().toStdString() : std::string();
+    };
 }
 
 void PlanScreen::showTotal() {

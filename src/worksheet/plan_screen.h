@@ -36,11 +36,14 @@ class PlanScreen final : public QObject {
     static QString CellName(int index);
 
   private:
+    // Wires the grid once Form1 has built the worksheet controls.
+    void connectGrid();
     void showTotal();
 
     Form1& form_;
+    // Null until the worksheet controls are built.
     std::array<QLineEdit*, kCellCount> text2_{};
-    QLabel* label9_;
+    QLabel* label9_ = nullptr;
 };
 
 }  // namespace tallimo

@@ -105,6 +105,8 @@ class DrillModeTest : public ::testing::Test {
 };
 
 TEST_F(DrillModeTest, ExerciseShowsTheSetUpWithItsStartUpChoices) {
+    // From the worksheet screen, so that its controls exist and must be hidden.
+    click("Command2");
     click("Command1");
     for (const char* name :
          {"Label3", "Label4", "Label5", "Combo1", "Combo2", "Combo3", "startbutton"}) {

@@ -17,7 +17,8 @@ namespace {
 QStringList VisibleControls(const Form1& form) {
     QStringList names;
     for (const ControlSpec& spec : Form1Controls()) {
-        if (form.control<QWidget>(spec.name)->isVisible()) {
+        const QWidget* widget = form.control<QWidget>(spec.name);
+        if (widget != nullptr && widget->isVisible()) {
             names << spec.name;
         }
     }
@@ -29,6 +30,26 @@ QString Caption(const Form1& form, const QString& name) {
         return button->text();
     }
     return form.control<QLabel>(name)->text();
+}
+
+QStringList GroupNames(ControlGroup group) {
+    QStringList names;
+    for (const ControlSpec& spec : Form1Controls()) {
+        if (spec.group == group) {
+            names << spec.name;
+        }
+    }
+    return names;
+}
+
+int ChildrenNamed(const Form1& form, const QString& name) {
+    return static_cast<int>(form.findChildren<QWidget*>(name).size());
+}
+
+// Builds the screens shown later, as their first visit does.
+void BuildEveryScreen(Form1& form) {
+    form.ensureGroup(ControlGroup::Drill);
+    form.ensureGroup(ControlGroup::Worksheet);
 }
 
 TEST(Form1, StartsWithTheWelcomeScreenOnly) {
@@ -45,11 +66,73 @@ TEST(Form1, StartsWithTheWelcomeScreenOnly) {
     }
     EXPECT_EQ(captions,
               (QStringList{"Exercise", "Create a test", "Help", "Welcome To", "Tallimo", "Exit"}));
+    EXPECT_EQ(GroupNames(ControlGroup::Welcome), visible);
+    // The other screens' controls wait for their first visit.
+    for (const ControlGroup group : {ControlGroup::Drill, ControlGroup::Worksheet}) {
+        EXPECT_FALSE(form.isGroupBuilt(group));
+        for (const QString& name : GroupNames(group)) {
+            EXPECT_EQ(form.control<QWidget>(name), nullptr) << name.toStdString();
+        }
+    }
+}
+
+TEST(Form1, BuildsEachScreenWholeOnItsFirstVisitAndOnlyOnce) {
+    Program program;
+    program.show();
+    Form1& form = program.form1();
+    form.control<QPushButton>("Command1")->click();
+    EXPECT_TRUE(form.isGroupBuilt(ControlGroup::Drill));
+    EXPECT_FALSE(form.isGroupBuilt(ControlGroup::Worksheet));
+    for (const QString& name : GroupNames(ControlGroup::Drill)) {
+        EXPECT_EQ(ChildrenNamed(form, name), 1) << name.toStdString();
+    }
+    EXPECT_EQ(form.control<QWidget>("Text2(0)"), nullptr);
+
+    form.control<QPushButton>("Command2")->click();
+    form.control<QPushButton>("Command1")->click();
+    form.control<QPushButton>("Command2")->click();
+    for (const ControlGroup group :
+         {ControlGroup::Welcome, ControlGroup::Drill, ControlGroup::Worksheet}) {
+        for (const QString& name : GroupNames(group)) {
+            EXPECT_EQ(ChildrenNamed(form, name), 1) << name.toStdString();
+        }
+    }
+    EXPECT_EQ(ChildrenNamed(form, "Text2(0)"), 1);
+    EXPECT_FALSE(form.ensureGroup(ControlGroup::Worksheet));
+    EXPECT_EQ(form.control<QComboBox>("Combo1")->count(), 4);
+}
+
+TEST(Form1, TabsThroughTheControlsInTheTablesOrderWhicheverScreenCameFirst) {
+    Program program;
+    Form1& form = program.form1();
+    form.control<QPushButton>("Command2")->click();
+    form.control<QPushButton>("Command1")->click();
+    // Only controls that take the focus have a place in the tab order.
+    QStringList expected;
+    for (const ControlSpec& spec : Form1Controls()) {
+        if (form.control<QWidget>(spec.name)->focusPolicy() & Qt::TabFocus) {
+            expected << spec.name;
+        }
+    }
+    ASSERT_TRUE(expected.contains("Text2(0)"));
+    ASSERT_TRUE(expected.contains("Combo1"));
+    QStringList order;
+    for (QWidget* widget = form.control<QWidget>("Command1"); widget != nullptr;
+         widget = widget->nextInFocusChain()) {
+        if (expected.contains(widget->objectName())) {
+            order << widget->objectName();
+        }
+        if (widget->objectName() == "Command11") {
+            break;
+        }
+    }
+    EXPECT_EQ(order.join(" ").toStdString(), expected.join(" ").toStdString());
 }
 
 TEST(Form1, BuildsEveryNamedControlOfTheRightKindAtItsPlace) {
     Program program;
     Form1& form = program.form1();
+    BuildEveryScreen(form);
     for (int i = 0; i < 12; ++i) {
         EXPECT_NE(form.control<QLineEdit>(QStringLiteral("Text2(%1)").arg(i)), nullptr) << i;
         EXPECT_NE(form.control<UpDownControl>(QStringLiteral("UpDown1(%1)").arg(i)), nullptr) << i;
@@ -77,6 +160,7 @@ TEST(Form1, BuildsEveryNamedControlOfTheRightKindAtItsPlace) {
 TEST(Form1, IsFixedInSizeAndCutsNoControlOff) {
     Program program;
     Form1& form = program.form1();
+    BuildEveryScreen(form);
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -93,6 +177,7 @@ TEST(Form1, IsFixedInSizeAndCutsNoControlOff) {
 TEST(Form1, CaptionsFitTheirButtonsAndSetUpLabelsEndBeforeTheirLists) {
     Program program;
     Form1& form = program.form1();
+    BuildEveryScreen(form);
     for (const ControlSpec& spec : Form1Controls()) {
         if (spec.kind != ControlKind::Button || spec.caption.isEmpty()) {
             continue;
@@ -120,6 +205,7 @@ TEST(Form1, CaptionsFitTheirButtonsAndSetUpLabelsEndBeforeTheirLists) {
 TEST(Form1, ListsStartWithTheirFirstChoicesAndNamedForScreenReaders) {
     Program program;
     Form1& form = program.form1();
+    form.control<QPushButton>("Command1")->click();
     auto* operations = form.control<QComboBox>("Combo1");
     ASSERT_EQ(operations->count(), 4);
     EXPECT_EQ(operations->itemText(1), "Substraction");

@@ -35,8 +35,10 @@ class PlanScreenTest : public ::testing::Test {
     }
     std::string Total() { return form.control<QLabel>("Label9")->text().toStdString(); }
     std::string Text(int index) { return Cell(index)->text().toStdString(); }
+    // A control not built yet (the drill's before its first visit) shows nowhere.
     bool Visible(const char* name) {
-        return form.control<QWidget>(QLatin1String(name))->isVisible();
+        const QWidget* widget = form.control<QWidget>(QLatin1String(name));
+        return widget != nullptr && widget->isVisible();
     }
 
     std::vector<std::string> messages;
@@ -58,9 +60,18 @@ TEST_F(PlanScreenTest, CreateATestShowsTwelveTwosAndTheTotal24) {
           "Label8(2)", "Label8(3)", "Label8(4)", "Label8(5)", "Label8(6)"}) {
         EXPECT_TRUE(Visible(name)) << name;
     }
-    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Combo1", "Combo2",
-                             "Combo3", "startbutton", "Label6", "Command5", "Command6", "Command7",
-                             "Command8", "Command9", "Text1"}) {
+    const char* const hidden[] = {"Label1",      "Label2",   "Label3",   "Label4",
+                                  "Label5",      "Combo1",   "Combo2",   "Combo3",
+                                  "startbutton", "Label6",   "Command5", "Command6",
+                                  "Command7",    "Command8", "Command9", "Text1"};
+    for (const char* name : hidden) {
+        EXPECT_FALSE(Visible(name)) << name;
+    }
+    // Also once the drill's controls exist: back from the drill set-up, they are hidden.
+    form.control<QPushButton>("Command1")->click();
+    form.control<QPushButton>("Command2")->click();
+    for (const char* name : hidden) {
+        ASSERT_NE(form.control<QWidget>(QLatin1String(name)), nullptr) << name;
         EXPECT_FALSE(Visible(name)) << name;
     }
     EXPECT_EQ(form.control<QLabel>("Label10")->text().toStdString(), "questions");
