@@ -3,7 +3,6 @@
 // back a main window that saves again.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -11,37 +10,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <csignal>
 
 #include "shell/message_box.h"
 #include "shell/program.h"
+#include "support/file_size_limit.h"
 #include "worksheet/dialog.h"
 #include "worksheet/generate_test.h"
 
 namespace tallimo {
 namespace {
 
-// Writes beyond this size fail with EFBIG, as on a full disk, even for root (CI runs as root).
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
+using ::tallimo::testing::FileSizeLimit;
 
 class FailedSave : public ::testing::Test {
   protected:

@@ -1,7 +1,6 @@
 // The worksheet file, byte for byte, and every way writing it can fail.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -9,10 +8,10 @@
 #include <QIODevice>
 #include <QTemporaryDir>
 #include <array>
-#include <csignal>
 #include <string>
 #include <vector>
 
+#include "support/file_size_limit.h"
 #include "support/scripted_random.h"
 #include "worksheet/composer.h"
 #include "worksheet/worksheet_file.h"
@@ -21,6 +20,8 @@
 
 namespace tallimo {
 namespace {
+
+using ::tallimo::testing::FileSizeLimit;
 
 using testing::CountingYield;
 using testing::FixedSeedClock;
@@ -231,27 +232,6 @@ TEST(WorksheetFileOnDevice, TheRealFullDeviceFailsAndStaysADevice) {
     EXPECT_TRUE(device.exists());
     EXPECT_FALSE(device.isFile());
 }
-
-// The file size limit makes writes fail with EFBIG however privileged the test is, as a full
-// disk would: the only way to see a real file fail part-way through.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-  private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST_F(WorksheetFile, AWriteFailingPartWayLeavesTheEarlierFileIntactAndNoTemporaryFile) {
     const QString path = PathOf("mathtest.txt");
