@@ -1,5 +1,6 @@
 #include "worksheet/ready_volumes.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 #include <QStorageInfo>
@@ -51,6 +52,11 @@ QList<Volume> ReadyVolumes() {
         }
         roots.insert(volume.rootPath());
         volumes.append({volume.rootPath(), CaptionOf(volume)});
+    }
+    // Inside a chroot the mount table may not name the root of the file system; it is there all
+    // the same, and every other folder hangs below it.
+    if (!roots.contains(QDir::rootPath())) {
+        volumes.append({QDir::rootPath(), QDir::rootPath()});
     }
     std::sort(volumes.begin(), volumes.end(),
               [](const Volume& a, const Volume& b) { return a.rootPath < b.rootPath; });
