@@ -24,6 +24,7 @@
 #include "shell/program.h"
 #include "soak/process_memory.h"
 #include "soak/soak_limits.h"
+#include "support/temporary_home.h"
 #include "text/number_text.h"
 #include "worksheet/dialog.h"
 #include "worksheet/folder_list.h"
@@ -118,12 +119,9 @@ std::string ShownAfterTyping(const std::string& text) {
 class WorksheetSoak : public ::testing::Test {
   protected:
     WorksheetSoak() {
-        savedHome_ = qgetenv("HOME");
-        qputenv("HOME", QFile::encodeName(home_.path()));
         QDir(home_.path()).mkdir(QStringLiteral("sheets"));
         program_.show();
     }
-    ~WorksheetSoak() override { qputenv("HOME", savedHome_); }
 
     template <class T = QWidget>
     T* control(const QString& name) const {
@@ -195,8 +193,7 @@ class WorksheetSoak : public ::testing::Test {
         return QString::fromLatin1(bytes.chopped(2)).split(QStringLiteral("\r\n"));
     }
 
-    QByteArray savedHome_;
-    QTemporaryDir home_;
+    testing::TemporaryHome home_;
     QString sheets_ = home_.filePath(QStringLiteral("sheets"));
     QString pdf_ = home_.filePath(QStringLiteral("printed.pdf"));
     int printJobs_ = 0;

@@ -20,6 +20,7 @@
 
 #include "shell/message_box.h"
 #include "shell/program_end.h"
+#include "support/temporary_home.h"
 #include "worksheet/composer.h"
 #include "worksheet/dialog.h"
 #include "worksheet/folder_list.h"
@@ -34,8 +35,6 @@ class SaveDialog : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(home.isValid());
-        savedHome = qgetenv("HOME");
-        qputenv("HOME", QFile::encodeName(home.path()));
         TheComposerState() = ComposerState{};
         ResetProgramEnd();  // an earlier test may have ended its program
         context.mainWindow = &mainWindow;
@@ -44,7 +43,6 @@ class SaveDialog : public ::testing::Test {
         mainWindow.show();
         mainWindow.setEnabled(false);  // as Generate test leaves it while the dialog is open
     }
-    void TearDown() override { qputenv("HOME", savedHome); }
 
     Dialog& Load() {
         dialog = std::make_unique<Dialog>(context);
@@ -77,8 +75,7 @@ class SaveDialog : public ::testing::Test {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    QTemporaryDir home;
-    QByteArray savedHome;
+    testing::TemporaryHome home;
     QWidget mainWindow;
     NoYield yield;
     std::string cellText = "0";

@@ -14,6 +14,7 @@
 #include "shell/message_box.h"
 #include "shell/program.h"
 #include "support/file_size_limit.h"
+#include "support/temporary_home.h"
 #include "worksheet/dialog.h"
 #include "worksheet/generate_test.h"
 
@@ -25,14 +26,11 @@ using ::tallimo::testing::FileSizeLimit;
 class FailedSave : public ::testing::Test {
   protected:
     FailedSave() {
-        savedHome_ = qgetenv("HOME");
-        qputenv("HOME", QFile::encodeName(home_.path()));
         program_.show();
         button("Command2")->click();
         form_.control<QCheckBox>(QStringLiteral("Check1"))->setChecked(true);
         form_.control<QCheckBox>(QStringLiteral("Check2"))->setChecked(false);
     }
-    ~FailedSave() override { qputenv("HOME", savedHome_); }
 
     QPushButton* button(const char* name) {
         return form_.control<QPushButton>(QLatin1String(name));
@@ -53,8 +51,7 @@ class FailedSave : public ::testing::Test {
         return QDir(home_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
-    QByteArray savedHome_;
-    QTemporaryDir home_;
+    testing::TemporaryHome home_;
     QString path_ = home_.filePath(QStringLiteral("mathtest.txt"));
     QStringList messages_;
     ScopedMessageHandler recordMessages_{[this](const QString& text) { messages_ << text; }};

@@ -15,6 +15,7 @@
 #include "pdf_printing.h"
 #include "shell/message_box.h"
 #include "shell/program.h"
+#include "support/temporary_home.h"
 #include "worksheet/composer.h"
 #include "worksheet/dialog.h"
 #include "worksheet/form2.h"
@@ -34,12 +35,9 @@ ProgramSeams PrintingTo(const QString& pdf, int* jobs) {
 class GenerateTestTest : public ::testing::Test {
   protected:
     GenerateTestTest() {
-        savedHome_ = qgetenv("HOME");
-        qputenv("HOME", QFile::encodeName(home.path()));
         program.show();
         form.control<QPushButton>("Command2")->click();
     }
-    ~GenerateTestTest() override { qputenv("HOME", savedHome_); }
 
     void Options(bool save, bool print) {
         form.control<QCheckBox>("Check1")->setChecked(save);
@@ -59,8 +57,7 @@ class GenerateTestTest : public ::testing::Test {
         return QString::fromLatin1(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
     }
 
-    QByteArray savedHome_;
-    QTemporaryDir home;
+    testing::TemporaryHome home;
     QTemporaryDir printed;
     QString pdf = printed.filePath("printed.pdf");
     int jobs = 0;

@@ -22,6 +22,7 @@
 
 #include "shell/message_box.h"
 #include "shell/program.h"
+#include "support/temporary_home.h"
 #include "text/number_text.h"
 #include "worksheet/dialog.h"
 #include "worksheet/folder_list.h"
@@ -65,8 +66,6 @@ const CellCase kCases[] = {
 class PlanBadInput : public ::testing::Test {
   protected:
     PlanBadInput() {
-        savedHome_ = qgetenv("HOME");
-        qputenv("HOME", QFile::encodeName(home_.path()));
         program_.show();
         control<QPushButton>("Command2")->click();
         for (int i = 1; i < 12; ++i) {
@@ -75,7 +74,6 @@ class PlanBadInput : public ::testing::Test {
         control<QCheckBox>("Check1")->setChecked(true);
         control<QCheckBox>("Check2")->setChecked(false);
     }
-    ~PlanBadInput() override { qputenv("HOME", savedHome_); }
 
     template <class T = QWidget>
     T* control(const char* name) {
@@ -125,8 +123,7 @@ class PlanBadInput : public ::testing::Test {
         return lines;
     }
 
-    QByteArray savedHome_;
-    QTemporaryDir home_;
+    testing::TemporaryHome home_;
     QStringList messages_;
     ScopedMessageHandler recordMessages_{[this](const QString& text) { messages_ << text; }};
     Program program_;
