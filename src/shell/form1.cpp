@@ -12,13 +12,13 @@
 #include "shell/caption_button.h"
 #include "shell/form1_controls.h"
 #include "shell/program_end.h"
+#include "shell/window_background.h"
 #include "worksheet/up_down_control.h"
 
 namespace tallimo {
 
 namespace {
 
-const QColor kOrange(255, 128, 0);
 // The window's place on the screen, 2670, 2475 twips; window managers may place it elsewhere.
 const QPoint kScreenPlace(TwipsToPixels(2670), TwipsToPixels(2475));
 
@@ -196,17 +196,9 @@ void Form1::hideWelcomeLabels() {
     setControlsVisible({QStringLiteral("Label1"), QStringLiteral("Label2")}, false);
 }
 
-QPixmap Form1::backgroundPicture() const {
-    return QPixmap::fromImage(background_);
-}
-
 void Form1::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), kOrange);
-    if (!background_.isNull()) {
-        // From the top-left at the texture's own size, repeated should the window ever be larger.
-        painter.fillRect(rect(), QBrush(background_));
-    }
+    PaintWindowBackground(painter, rect(), background_);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -16,7 +16,6 @@
 #pragma once
 
 #include <QImage>
-#include <QPixmap>
 #include <QWidget>
 #include <array>
 
@@ -52,8 +51,8 @@ class Form1 final : public QWidget, public DrillView {
     void setControlsVisible(const QStringList& names, bool visible);
 
     // The texture behind the controls (null until the pictures are built in); other windows of
-    // the program wear it too, as a pixmap made when they ask.
-    QPixmap backgroundPicture() const;
+    // the program wear it too.
+    const QImage& backgroundPicture() const { return background_; }
 
     DrillState& drillState() { return drillState_; }
     // Timer1: the build guard, running while a drill problem is being built.

@@ -15,6 +15,7 @@
 #include "shell/form1_controls.h"
 #include "shell/message_box.h"
 #include "shell/program_end.h"
+#include "shell/window_background.h"
 #include "worksheet/composer.h"
 #include "worksheet/folder_list.h"
 #include "worksheet/ready_volumes.h"
@@ -26,7 +27,6 @@ namespace tallimo {
 
 namespace {
 
-const QColor kOrange(255, 128, 0);
 const QString kCouldNotAccessDrive = QStringLiteral("Could not access drive.");
 
 // Places in twips: left, top, width, height.
@@ -221,10 +221,7 @@ void Dialog::closeEvent(QCloseEvent* event) {
 
 void Dialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), kOrange);
-    if (!background_.isNull()) {
-        painter.drawTiledPixmap(rect(), background_);
-    }
+    PaintWindowBackground(painter, rect(), background_);
 }
 
 }  // namespace tallimo

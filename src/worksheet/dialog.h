@@ -4,7 +4,7 @@
 // the composer's last dividend, whether it is then shown or only kept for printing.
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 class QComboBox;
@@ -49,7 +49,7 @@ class Dialog final : public QWidget {
     void unload();
 
     WorksheetContext& context_;
-    QPixmap background_;
+    QImage background_;
     bool writing_ = false;
     QLabel* label1_;
     QComboBox* drive1_;

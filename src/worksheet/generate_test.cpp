@@ -18,6 +18,7 @@ namespace tallimo {
 GenerateTest::GenerateTest(Form1& form, const PlanScreen& plan, PrinterProvider printers)
     : form_(form), printers_(std::move(printers)) {
     context_.mainWindow = &form;
+    context_.mainWindowBackground = form.backgroundPicture();
     context_.cells = plan.cells();
     context_.yield = &yield_;
     // "Generate test" exists once the worksheet controls are built.
@@ -84,10 +85,6 @@ void GenerateTest::Command10_Click() {
 
 Dialog* GenerateTest::loadDialog() {
     if (dialog_ == nullptr) {
-        // Made when first wanted: a program that never saves never holds the pixmap.
-        if (context_.mainWindowBackground.isNull()) {
-            context_.mainWindowBackground = form_.backgroundPicture();
-        }
         dialog_ = new Dialog(context_);
         connect(dialog_, &Dialog::unloaded, this, [this] {
             unloaded_ = dialog_;

@@ -3,7 +3,7 @@
 // composed at a time.
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 
 #include "generation/build_yield.h"
 #include "worksheet/composer.h"
@@ -15,7 +15,7 @@ namespace tallimo {
 
 struct WorksheetContext {
     QWidget* mainWindow = nullptr;
-    QPixmap mainWindowBackground;
+    QImage mainWindowBackground;
     PlanCellText cells;
     BuildYield* yield = nullptr;
     CompositionLock lock;
