@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tallimo against a minimal Qt window (tallimo_minimal_window), both under a private Xvfb:
 #   - start-up: milliseconds from the fork to the X server's MapNotify of the first window, stamped
 #     by map_watch, which selects the event before the program starts (nothing polls meanwhile);

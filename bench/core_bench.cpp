@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Costs of the core: one draw, one shown drill problem per operation and level (restarts
 // included), and whole worksheets.
 #include <benchmark/benchmark.h>

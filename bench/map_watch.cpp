@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and reports how long it took until the X server mapped its first top-level
 // window, and until the program first drew into that window. Both moments are the server's own
 // events (MapNotify on the root window, DamageNotify on the window), selected before the program

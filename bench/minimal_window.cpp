@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for Tallimo's start-up, memory and idle figures: a Qt Widgets program that shows
 // one empty window of the main window's size and does nothing else.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Costs of the two worksheet outputs through the program's own code: the worksheet file written
 // to disk and the printed worksheet rendered to a PDF file, for the default plan (2 in every cell,
 // 24 problems) and for 1000 in every cell (12,000 problems). Runs offscreen.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Desktop integration and the Debian package: the help page, the menu entry, the icon theme and the
 # AppStream metainfo are installed beside the program, and CPack turns the install into a .deb.
 

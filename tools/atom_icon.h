@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon: red, blue and green elliptical orbits round a dark red nucleus, on black.
 #pragma once
 

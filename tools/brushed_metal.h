@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's background: light grey brushed metal, fine horizontal streaks that tile seamlessly.
 #pragma once
 

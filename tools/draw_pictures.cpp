@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws Tallimo's pictures (window background, icons, printed heading) into a folder, by default
 // the repository's assets/, so they can be regenerated exactly. Usage: draw_pictures [folder]
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heading printed at the top of a worksheet: "Math Test", underlined, dark on white, in sixteen
 // grey levels.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns a drawn picture into a few-colour indexed one (the window icon, the printed heading), so
 // the files keep the small palettes their uses ask for.
 #pragma once

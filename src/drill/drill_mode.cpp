@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "drill/drill_mode.h"
 
 #include <QComboBox>
@@ -7,8 +8,8 @@
 #include <QShortcut>
 
 #include "generation/next_problem.h"
-#include "shell/form1.h"
-#include "shell/message_box.h"
+#include "window/form1.h"
+#include "window/message_box.h"
 #include "text/number_text.h"
 
 namespace tallimo {

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drill: "Exercise" opens the set-up, "Start" begins endless problems of the chosen kind,
 // and each answer (a button, a key 1-4, or a typed number) is checked before the next problem.
 #pragma once
 
 #include <QObject>
 
-#include "shell/event_loop_yield.h"
+#include "window/event_loop_yield.h"
 
 namespace tallimo {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "generation/build_guard.h"
 
 #include "generation/build_yield.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The build guard's clock check: a build that has run 500 ms since it began or was last restarted
 // is abandoned at its next yield point.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yield points of a build and of the composer. Yielding lets the window handle its events; it
 // is also where a build is abandoned: Yield() may throw BuildAbandoned (restart the build) or
 // BuildCancelled (drop it), unwinding the build completely before anything else runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DoTheDivision builds the next division problem: it comes out even, never repeats the previous
 // dividend, and offers four choices clustered round the quotient.
 #pragma once

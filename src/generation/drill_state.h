@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drill state: the one record through which the drill screen and the two problem builders
 // talk. The main window owns exactly one for the whole run; every user reads and writes it
 // directly.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a build shows its outcome: the main window carries these out on its controls; tests record
 // them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DoTheExercise builds the next addition, subtraction or multiplication problem with its four
 // answer choices; DoTheDivision (division_builder.h) builds division problems.
 #pragma once

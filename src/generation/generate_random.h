@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GenerateRandom: the program's only bounded draw. It hands both bounds back altered, and some
 // callers feel that (the choice builder passes its smallerOperand and sees it rise).
 #pragma once

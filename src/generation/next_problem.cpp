@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "generation/next_problem.h"
 
 #include "generation/division_builder.h"

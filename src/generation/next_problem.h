@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the next drill problem, routed by operation, and restarts a build that is abandoned at a
 // yield point exactly as the build guard does, as often as needed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process-wide source of chance behind GenerateRandom, and the clock that reseeds it. Both
 // can be replaced (a scripted sequence, a fixed clock) so tests drive every draw exactly.
 #pragma once

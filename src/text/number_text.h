@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number text rules shared by every part of Tallimo: how a text reads as a number, and how a
 // number is written. Windows never re-implement these; they call them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet composer: turns the twelve plan counts into worksheet lines, section by section,
 // for one of two sinks (the worksheet file, the printed page). Its state is program-wide and
 // carries the last division pair from one section, and one worksheet, to the next.

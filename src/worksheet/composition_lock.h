@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One worksheet at a time: the composer's state is shared by the whole program and its division
 // loops yield to the event loop, so a second composition started from an event handled there
 // would draw from the first one's half-finished state. Whoever composes holds the lock; a

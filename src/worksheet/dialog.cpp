@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/dialog.h"
 
 #include <QApplication>
@@ -12,10 +13,10 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "shell/form1_controls.h"
-#include "shell/message_box.h"
-#include "shell/program_end.h"
-#include "shell/window_background.h"
+#include "window/form1_controls.h"
+#include "window/message_box.h"
+#include "window/program_end.h"
+#include "window/window_background.h"
 #include "worksheet/composer.h"
 #include "worksheet/folder_list.h"
 #include "worksheet/ready_volumes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog, the "Save File" window: a drive list, a folder list and a file name. OK writes the
 // worksheet file into the opened folder; OK and Cancel both give the main window back and unload
 // the dialog. Making one is loading it: it takes the main window's background picture and resets

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dir1 of the save dialog: the opened folder's ancestors from the root down, then its subfolders.
 // Double-clicking a folder (or Enter on it) opens it; the folder that counts is the opened one,
 // not one that is merely highlighted.

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/form2.h"
 
 #include <QLabel>
 
-#include "shell/form1_controls.h"
+#include "window/form1_controls.h"
 
 namespace tallimo {
 

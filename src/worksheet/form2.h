@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form2: a window that is never shown and only carries the heading picture of the printed
 // worksheet in its picture box Picture1. It is made the first time a worksheet is printed.
 #pragma once

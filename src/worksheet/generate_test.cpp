@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/generate_test.h"
 
 #include <QCheckBox>
@@ -5,8 +6,8 @@
 #include <QPrinter>
 #include <QPushButton>
 
-#include "shell/form1.h"
-#include "shell/message_box.h"
+#include "window/form1.h"
+#include "window/message_box.h"
 #include "worksheet/composer.h"
 #include "worksheet/dialog.h"
 #include "worksheet/form2.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Generate test" (Command10, also Enter while it shows): the plan becomes a worksheet file
 // through the save dialog, a printed worksheet at once, or both, as the two option boxes say.
 // A click while a worksheet is still being composed is ignored.
@@ -7,7 +8,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "shell/event_loop_yield.h"
+#include "window/event_loop_yield.h"
 #include "worksheet/system_printer.h"
 #include "worksheet/worksheet_context.h"
 

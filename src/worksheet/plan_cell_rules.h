@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of a worksheet plan cell, apart from any window: what a cell's text becomes after a
 // change, what a spin click writes into it, and the plan's total.
 #pragma once

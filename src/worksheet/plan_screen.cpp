@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/plan_screen.h"
 
 #include <QLabel>
@@ -6,10 +7,10 @@
 #include <QPushButton>
 #include <string>
 
-#include "shell/form1.h"
+#include "window/form1.h"
 #include "text/number_text.h"
 #include "worksheet/plan_cell_rules.h"
-#include "worksheet/up_down_control.h"
+#include "window/up_down_control.h"
 
 namespace tallimo {
 

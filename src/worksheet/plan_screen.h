@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet screen of the main window: "Create a test" shows the plan grid of twelve counts
 // with its spin controls, headings, total and output options. Every change of a cell, typed or
 // written by a spin click, runs the cell rules and shows the new total at once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed worksheet: the heading picture, five empty lines, then one line per problem from
 // the composer's printer sink, sent to the printer as one document. Printing reports nothing: a
 // step that cannot be done is skipped and the next one runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer sink of the composer: each worksheet line is printed below the one before, in the
 // painter's font; a line that would run past the bottom of the page starts a new page.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drives of the save dialog: the mounted volumes that are ready and hold real files, with
 // the pseudo file systems of the kernel and the runtime left out.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where printed worksheets go: the system's default printer, asked for each job without a
 // printer dialog. Tests put a provider of their own in its place (a PDF file, for instance).
 #pragma once

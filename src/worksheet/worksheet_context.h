@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the worksheet windows share: the main window they disable and enable, the plan cells the
 // composer reads, the yield of its division loops, and the lock that lets one worksheet be
 // composed at a time.

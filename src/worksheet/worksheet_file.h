@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet text file: the line "Math Test", then one line per problem from the composer's
 // file sink. A file is either written completely or not at all.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the save dialog writes: the opened folder, one separator, and the typed name without the
 // blanks around it.
 #pragma once

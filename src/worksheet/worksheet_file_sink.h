@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file sink of the composer: each worksheet line goes to a device as 8-bit text ended by
 // CR LF, whatever platform the program runs on.
 #pragma once

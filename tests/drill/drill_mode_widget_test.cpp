@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drill through the real window: set-up, Start, answers by button, key and typing, the
 // wrong-answer message, and the build guard's restart measured by a fake clock.
 #include <gtest/gtest.h>
@@ -13,8 +14,8 @@
 
 #include "drill/drill_mode.h"
 #include "generation/build_guard.h"
-#include "shell/message_box.h"
-#include "shell/program.h"
+#include "window/message_box.h"
+#include "app/program.h"
 #include "support/scripted_random.h"
 
 namespace tallimo {

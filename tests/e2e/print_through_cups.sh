@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints worksheets through a real CUPS server and reads them back. Starts a private cupsd (its
 # own configuration, socket, spool and logs in a temporary folder), makes a cups-pdf queue its
 # default printer, prints with the program's own code through the driver given as $1, and checks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints one worksheet the way a user does, on the system's default printer: "Create a test",
 // the counts given on the command line, "Print the test" only, "Generate test".
 //   print_worksheet_driver COUNT             every cell holds COUNT
@@ -9,7 +10,7 @@
 #include <QPushButton>
 #include <cstdio>
 
-#include "shell/program.h"
+#include "app/program.h"
 #include "worksheet/system_printer.h"
 
 int main(int argc, char* argv[]) {

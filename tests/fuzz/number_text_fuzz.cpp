@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz entry point for the number text rules and the plan cell rules: any text a user can type
 // into a cell or an answer box goes through these, so each must hold its promises for every input.
 #include <cmath>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the number text fuzz target with clang's libFuzzer and runs it.
 # Usage: tests/fuzz/run.sh [seconds, default 25] [build folder, default build-fuzz]
 # The committed corpus seeds the run; what the run adds stays in the build folder, and an input

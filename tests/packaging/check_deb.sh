@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a configured build and checks what a user would get from it:
 # the name, section and computed dependencies, every installed file the menu and Help rely on,
 # the installed desktop files still valid, and a program that looks for its help page exactly

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long drill through the real main window: every operation, level and answer style, right and
 // wrong answers, each problem checked as its controls show it, and the process's memory watched
 // for growth once the window has warmed up.
@@ -14,8 +15,8 @@
 #include <iostream>
 #include <string>
 
-#include "shell/message_box.h"
-#include "shell/program.h"
+#include "window/message_box.h"
+#include "app/program.h"
 #include "soak/process_memory.h"
 #include "soak/soak_limits.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memory this process holds, as the kernel reports it: enough to tell a leak, which keeps
 // growing with the work done, from the caches a program fills once and then reuses.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A hundred worksheets through the real main window: plans typed, spun and left at their
 // defaults, each saved through the save dialog and printed to a PDF file, every written and
 // printed line checked, and the process's memory watched for growth after the warm-up.
@@ -20,8 +21,8 @@
 #include <iostream>
 #include <string>
 
-#include "shell/message_box.h"
-#include "shell/program.h"
+#include "window/message_box.h"
+#include "app/program.h"
 #include "soak/process_memory.h"
 #include "soak/soak_limits.h"
 #include "support/temporary_home.h"
@@ -31,7 +32,7 @@
 #include "worksheet/generate_test.h"
 #include "worksheet/pdf_printing.h"
 #include "worksheet/plan_cell_rules.h"
-#include "worksheet/up_down_control.h"
+#include "window/up_down_control.h"
 
 namespace tallimo {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes writes beyond a size fail with EFBIG however privileged the test is, as a full disk would:
 // the only way to see a real file fail part-way through when tests run as root.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widget tests' main: one QApplication for every test, offscreen when there is no display.
 #include <gtest/gtest.h>
 

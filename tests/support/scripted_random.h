@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test doubles for the core's seams: a generator that plays scripted draws, a fixed seed clock,
 // a drill view that records what it is told, and a yield that counts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A temporary folder that stands in as the user's home folder (where the save dialog starts) for
 // as long as it lives; the real HOME comes back afterwards.
 #pragma once

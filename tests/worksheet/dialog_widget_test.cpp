@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Save File" dialog on its own: loading, the drive and folder lists, OK, Cancel and the
 // keys, with a plain window standing in for the main window.
 #include <gtest/gtest.h>
@@ -18,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/message_box.h"
-#include "shell/program_end.h"
+#include "window/message_box.h"
+#include "window/program_end.h"
 #include "support/temporary_home.h"
 #include "worksheet/composer.h"
 #include "worksheet/dialog.h"

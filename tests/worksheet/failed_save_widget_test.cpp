@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save that runs out of room part-way, driven through the real main window: the earlier
 // worksheet of the same name survives, the dialog stays open for another try, and Cancel gives
 // back a main window that saves again.
@@ -11,8 +12,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "shell/message_box.h"
-#include "shell/program.h"
+#include "window/message_box.h"
+#include "app/program.h"
 #include "support/file_size_limit.h"
 #include "support/temporary_home.h"
 #include "worksheet/dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Generate test" in the real main window: the options, the save dialog, printing to a PDF file,
 // and clicks that arrive while a worksheet is still being composed.
 #include <gtest/gtest.h>
@@ -13,8 +14,8 @@
 #include <vector>
 
 #include "pdf_printing.h"
-#include "shell/message_box.h"
-#include "shell/program.h"
+#include "window/message_box.h"
+#include "app/program.h"
 #include "support/temporary_home.h"
 #include "worksheet/composer.h"
 #include "worksheet/dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing in tests: a printer provider that writes PDF files, and the printed text read back with
 // pdftotext, one string per page, each a list of the non-empty lines.
 #pragma once

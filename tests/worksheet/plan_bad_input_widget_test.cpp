@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Odd and hostile texts in a plan cell of the real main window, typed or pasted: what the cell
 // shows after its rules, the total, what a spin click makes of it, and the worksheet lines that
 // the cell gives when the worksheet is saved through the save dialog.
@@ -20,14 +21,14 @@
 #include <limits>
 #include <string>
 
-#include "shell/message_box.h"
-#include "shell/program.h"
+#include "window/message_box.h"
+#include "app/program.h"
 #include "support/temporary_home.h"
 #include "text/number_text.h"
 #include "worksheet/dialog.h"
 #include "worksheet/folder_list.h"
 #include "worksheet/generate_test.h"
-#include "worksheet/up_down_control.h"
+#include "window/up_down_control.h"
 
 namespace tallimo {
 namespace {

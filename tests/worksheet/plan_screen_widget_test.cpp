@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet screen of the real main window: the grid, the cell rules, the total, the names
 // a screen reader uses, and Enter.
 #include <gtest/gtest.h>
@@ -12,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "shell/form1_controls.h"
-#include "shell/message_box.h"
-#include "shell/program.h"
+#include "window/form1_controls.h"
+#include "window/message_box.h"
+#include "app/program.h"
 #include "worksheet/plan_screen.h"
-#include "worksheet/up_down_control.h"
+#include "window/up_down_control.h"
 
 namespace tallimo {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed worksheet, printed to PDF files and read back with pdftotext.
 #include <gtest/gtest.h>
 

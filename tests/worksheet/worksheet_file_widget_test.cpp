@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet file, byte for byte, and every way writing it can fail.
 #include <gtest/gtest.h>
 

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/help_command.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "app/help_viewer.h"
+#include "window/message_box.h"
+
+namespace tallimo {
+
+namespace {
+
+const QString kHelpMessage = QStringLiteral(
+    "Their has been an error opening the help file, make sure you have the latest windows "
+    "updates installed(hh.exe is needed)");
+
+}  // namespace
+
+QStringList DefaultHelpFolders() {
+    return {QCoreApplication::applicationDirPath(), QStringLiteral(TALLIMO_DATA_DIR)};
+}
+
+QString FindHelpPage(const QStringList& folders) {
+    for (const QString& folder : folders) {
+        const QFileInfo page(QDir(folder), QStringLiteral("tallimo.html"));
+        if (page.isFile()) {
+            return page.absoluteFilePath();
+        }
+    }
+    return {};
+}
+
+void OpenHelp(QWidget* parent, HelpViewerStarter& starter, const QStringList& folders) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(folders);
+    const QString chm = QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) +
+                        QStringLiteral("\\tallimo.chm");
+    const bool started = starter.StartDetached(QStringLiteral("hh"), {chm});
+#else
+    const QString page = FindHelpPage(folders);
+    const bool started =
+        !page.isEmpty() && starter.StartDetached(QStringLiteral("xdg-open"), {page});
+#endif
+    if (!started) {
+        ShowMessage(parent, kHelpMessage);
+    }
+}
+
+}  // namespace tallimo

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/program.h"
+
+#include <QPushButton>
+
+#include "drill/drill_mode.h"
+#include "app/help_command.h"
+#include "window/program_end.h"
+#include "worksheet/generate_test.h"
+#include "worksheet/plan_screen.h"
+
+namespace tallimo {
+
+Program::Program(ProgramSeams seams) : seams_(std::move(seams)) {
+    ResetProgramEnd();
+    if (seams_.buildClock == nullptr) {
+        seams_.buildClock = &steadyClock_;
+    }
+    if (seams_.helpViewer == nullptr) {
+        seams_.helpViewer = &processViewer_;
+    }
+    if (seams_.helpFolders.isEmpty()) {
+        seams_.helpFolders = DefaultHelpFolders();
+    }
+    form1_ = std::make_unique<Form1>(*seams_.buildClock);
+    drillMode_ = std::make_unique<DrillMode>(*form1_);
+    if (!seams_.printers) {
+        seams_.printers = DefaultSystemPrinter;
+    }
+    planScreen_ = std::make_unique<PlanScreen>(*form1_);
+    generateTest_ = std::make_unique<GenerateTest>(*form1_, *planScreen_, seams_.printers);
+    connectHelpAndExit();
+}
+
+Program::~Program() = default;
+
+void Program::show() {
+    form1_->show();
+}
+
+void Program::connectHelpAndExit() {
+    QObject::connect(form1_->control<QPushButton>(QStringLiteral("Command4")),
+                     &QPushButton::clicked, form1_.get(),
+                     [this] { OpenHelp(form1_.get(), *seams_.helpViewer, seams_.helpFolders); });
+    QObject::connect(form1_->control<QPushButton>(QStringLiteral("Command11")),
+                     &QPushButton::clicked, form1_.get(), [] { EndProgram(); });
+}
+
+}  // namespace tallimo

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program put together: the main window, the drill mode and the worksheet objects, with the
+// real world (clock, help viewer) plugged in. main() and the widget tests each make one.
+#pragma once
+
+#include <QStringList>
+#include <memory>
+
+#include "generation/build_guard.h"
+#include "window/form1.h"
+#include "app/help_viewer.h"
+#include "worksheet/system_printer.h"
+
+namespace tallimo {
+
+class DrillMode;
+class GenerateTest;
+class PlanScreen;
+
+// What tests replace; anything left null or empty is the real thing.
+struct ProgramSeams {
+    MonotonicClock* buildClock = nullptr;
+    HelpViewerStarter* helpViewer = nullptr;
+    QStringList helpFolders;
+    PrinterProvider printers;  // where printed worksheets go; the default printer when empty
+};
+
+class Program {
+  public:
+    explicit Program(ProgramSeams seams = {});
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    Form1& form1() { return *form1_; }
+    DrillMode& drillMode() { return *drillMode_; }
+    PlanScreen& planScreen() { return *planScreen_; }
+    GenerateTest& generateTest() { return *generateTest_; }
+    // Shows the main window with its welcome screen.
+    void show();
+
+  private:
+    void connectHelpAndExit();
+
+    SteadyMonotonicClock steadyClock_;
+    ProcessHelpViewerStarter processViewer_;
+    ProgramSeams seams_;
+    std::unique_ptr<Form1> form1_;
+    std::unique_ptr<DrillMode> drillMode_;
+    std::unique_ptr<PlanScreen> planScreen_;
+    std::unique_ptr<GenerateTest> generateTest_;
+};
+
+}  // namespace tallimo

@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/form1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include "window/caption_button.h"
+#include "window/form1_controls.h"
+#include "window/program_end.h"
+#include "window/window_background.h"
+#include "window/up_down_control.h"
+
+namespace tallimo {
+
+namespace {
+
+// The window's place on the screen, 2670, 2475 twips; window managers may place it elsewhere.
+const QPoint kScreenPlace(TwipsToPixels(2670), TwipsToPixels(2475));
+
+QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
+    switch (spec.kind) {
+        case ControlKind::Button: {
+            auto* button = new CaptionButton(spec.caption, parent);
+            button->setDefault(spec.defaultButton);
+            return button;
+        }
+        case ControlKind::Label: {
+            auto* label = new QLabel(spec.caption, parent);
+            label->setAutoFillBackground(false);
+            label->setAlignment(spec.alignment);
+            label->setTextFormat(Qt::PlainText);
+            if (spec.textColor != 0) {
+                QPalette palette = label->palette();
+                palette.setColor(QPalette::WindowText, QColor::fromRgb(spec.textColor));
+                label->setPalette(palette);
+            }
+            return label;
+        }
+        case ControlKind::TextBox:
+            return new QLineEdit(spec.caption, parent);
+        case ControlKind::DropDownList: {
+            auto* list = new QComboBox(parent);
+            list->setEditable(false);
+            return list;
+        }
+        case ControlKind::CheckBox: {
+            auto* box = new QCheckBox(spec.caption, parent);
+            box->setChecked(spec.checked);
+            return box;
+        }
+        case ControlKind::UpDown:
+            return new UpDownControl(parent);
+    }
+    return nullptr;
+}
+
+QFont FontFor(const ControlFont& wanted) {
+    // The controls were placed for a narrow sans-serif ("MS Sans Serif"); Liberation Sans keeps
+    // its widths, so "Choose what you wish to exercise:" ends before its list. Without it, the
+    // platform's own sans-serif.
+    QFont font = QApplication::font();
+    font.setStyleHint(QFont::SansSerif);
+    font.setFamilies({QStringLiteral("Liberation Sans"), font.family()});
+    font.setPointSizeF(wanted.pointSize);
+    font.setBold(wanted.bold);
+    return font;
+}
+
+}  // namespace
+
+Form1::Form1(MonotonicClock& buildClock, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      background_(QStringLiteral(":/background.png")),
+      timer1_(buildClock) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tallimo"));
+    setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    setFixedSize(Form1ClientSize());
+    move(kScreenPlace);
+    // Only the welcome screen shows at start-up; building the other screens' controls as well
+    // would cost start-up time and memory for controls nobody may ever see.
+    ensureGroup(ControlGroup::Welcome);
+}
+
+bool Form1::isGroupBuilt(ControlGroup group) const {
+    return built_.at(static_cast<std::size_t>(group));
+}
+
+bool Form1::ensureGroup(ControlGroup group) {
+    if (isGroupBuilt(group)) {
+        return false;
+    }
+    built_.at(static_cast<std::size_t>(group)) = true;
+    createControls(group);
+    if (group == ControlGroup::Drill) {
+        fillChoiceLists();
+    }
+    orderTabs();
+    emit groupBuilt(group);
+    return true;
+}
+
+void Form1::createControls(ControlGroup group) {
+    for (const ControlSpec& spec : Form1Controls()) {
+        if (spec.group != group) {
+            continue;
+        }
+        QWidget* widget = CreateControl(spec, this);
+        widget->setObjectName(spec.name);
+        widget->setGeometry(TwipsToPixels(spec.twips));
+        widget->setFont(FontFor(spec.font));
+        widget->setVisible(spec.visibleAtStart);
+    }
+    if (group == ControlGroup::Drill) {
+        // Screen readers name buttons and labels by their captions; these have none of their own.
+        control<QComboBox>(QStringLiteral("Combo1"))
+            ->setAccessibleName(QStringLiteral("Operation"));
+        control<QComboBox>(QStringLiteral("Combo2"))
+            ->setAccessibleName(QStringLiteral("Difficulty"));
+        control<QComboBox>(QStringLiteral("Combo3"))
+            ->setAccessibleName(QStringLiteral("Multiple choice"));
+        control<QLineEdit>(QStringLiteral("Text1"))->setAccessibleName(QStringLiteral("Answer"));
+    }
+}
+
+void Form1::orderTabs() {
+    // Controls built later would otherwise follow Exit; the table's order is the tab order.
+    QWidget* previous = nullptr;
+    for (const ControlSpec& spec : Form1Controls()) {
+        if (!isGroupBuilt(spec.group)) {
+            continue;
+        }
+        QWidget* widget = control<QWidget>(spec.name);
+        if (widget->focusPolicy() == Qt::NoFocus) {
+            continue;  // Qt leaves these out of any reordering
+        }
+        if (previous != nullptr) {
+            setTabOrder(previous, widget);
+        }
+        previous = widget;
+    }
+}
+
+void Form1::fillChoiceLists() {
+    auto* operations = control<QComboBox>(QStringLiteral("Combo1"));
+    operations->addItems({QStringLiteral("Addition"), QStringLiteral("Substraction"),
+                          QStringLiteral("Division"), QStringLiteral("Multiplication")});
+    auto* difficulties = control<QComboBox>(QStringLiteral("Combo2"));
+    difficulties->addItems(
+        {QStringLiteral("Easy"), QStringLiteral("Medium"), QStringLiteral("Difficult")});
+    auto* styles = control<QComboBox>(QStringLiteral("Combo3"));
+    styles->addItems({QStringLiteral("Yes"), QStringLiteral("No")});
+    operations->setCurrentIndex(0);
+    difficulties->setCurrentIndex(1);
+    styles->setCurrentIndex(0);
+}
+
+void Form1::setControlsVisible(const QStringList& names, bool visible) {
+    for (const QString& name : names) {
+        if (QWidget* widget = control<QWidget>(name)) {
+            widget->setVisible(visible);
+        }
+    }
+}
+
+void Form1::hideWorksheetControls() {
+    QStringList names{QStringLiteral("Command10"), QStringLiteral("Label9"),
+                      QStringLiteral("Label10"), QStringLiteral("Check1"),
+                      QStringLiteral("Check2")};
+    for (int i = 0; i <= 6; ++i) {
+        names << QStringLiteral("Label8(%1)").arg(i);
+    }
+    for (int i = 0; i < 12; ++i) {
+        names << QStringLiteral("Text2(%1)").arg(i) << QStringLiteral("UpDown1(%1)").arg(i);
+    }
+    setControlsVisible(names, false);
+}
+
+void Form1::hideDrillControls() {
+    setControlsVisible(
+        {QStringLiteral("Label3"), QStringLiteral("Label4"), QStringLiteral("Label5"),
+         QStringLiteral("Combo1"), QStringLiteral("Combo2"), QStringLiteral("Combo3"),
+         QStringLiteral("startbutton"), QStringLiteral("Label6"), QStringLiteral("Command5"),
+         QStringLiteral("Command6"), QStringLiteral("Command7"), QStringLiteral("Command8"),
+         QStringLiteral("Command9"), QStringLiteral("Text1")},
+        false);
+}
+
+void Form1::hideWelcomeLabels() {
+    setControlsVisible({QStringLiteral("Label1"), QStringLiteral("Label2")}, false);
+}
+
+void Form1::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PaintWindowBackground(painter, rect(), background_);
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    // The close box ends the program just as "Exit" does, even with other windows open.
+    event->accept();
+    EndProgram();
+}
+
+}  // namespace tallimo

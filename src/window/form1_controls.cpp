@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/form1_controls.h"
+
+#include <QColor>
+#include <algorithm>
+#include <array>
+
+namespace tallimo {
+
+namespace {
+
+constexpr int kOuterWidthTwips = 5610;
+constexpr int kOuterHeightTwips = 3555;
+constexpr int kBottomMarginTwips = 60;
+
+constexpr ControlFont kNormal{};
+constexpr ControlFont kHeading{18, true};
+constexpr ControlFont kChoice{12, true};
+constexpr ControlFont kSmallBold{8.25, true};
+constexpr ControlFont kTimesBold{9.75, true};
+constexpr ControlFont kTotal{13.5, true};
+
+constexpr ControlGroup kWelcome = ControlGroup::Welcome;
+constexpr ControlGroup kDrill = ControlGroup::Drill;
+constexpr ControlGroup kWorksheet = ControlGroup::Worksheet;
+
+constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
+const QRgb kQuestionGrey = qRgb(64, 64, 64);
+
+// Plan grid: cell i sits in row i / 4 and column i % 4; its spin control at the cell's right.
+constexpr std::array<int, 4> kCellLefts{1080, 1680, 2400, 3120};
+constexpr std::array<int, 4> kSpinLefts{1440, 2040, 2760, 3480};
+constexpr std::array<int, 3> kRowTops{1680, 2160, 2760};
+
+ControlSpec Button(ControlGroup group, const QString& name, const char* caption, QRect place,
+                   bool visible, ControlFont font = kNormal) {
+    ControlSpec spec{name, group, ControlKind::Button, caption, place, font};
+    spec.visibleAtStart = visible;
+    return spec;
+}
+
+ControlSpec Label(ControlGroup group, const QString& name, const char* caption, QRect place,
+                  ControlFont font = kNormal) {
+    return ControlSpec{name, group, ControlKind::Label, caption, place, font};
+}
+
+ControlSpec Kind(ControlGroup group, const QString& name, ControlKind kind, const char* caption,
+                 QRect place) {
+    return ControlSpec{name, group, kind, caption, place, kNormal};
+}
+
+std::vector<ControlSpec> BuildTable() {
+    std::vector<ControlSpec> table;
+    table.push_back(Button(kWelcome, "Command1", "Exercise", {120, 240, 975, 375}, true));
+    table.push_back(Button(kWelcome, "Command2", "Create a test", {1440, 240, 1095, 375}, true));
+    table.push_back(Button(kWelcome, "Command4", "Help", {4320, 240, 1095, 375}, true));
+
+    ControlSpec welcome =
+        Label(kWelcome, "Label1", "Welcome To", {1560, 1080, 2535, 735}, kHeading);
+    welcome.visibleAtStart = true;
+    welcome.alignment = kCentred;
+    table.push_back(welcome);
+    ControlSpec name = Label(kWelcome, "Label2", "Tallimo", {960, 1680, 3975, 735}, kHeading);
+    name.visibleAtStart = true;
+    name.alignment = kCentred;
+    table.push_back(name);
+
+    // Drill set-up.
+    table.push_back(
+        Label(kDrill, "Label3", "Choose what you wish to exercise:", {120, 1200, 4935, 255}));
+    table.push_back(Kind(kDrill, "Combo1", ControlKind::DropDownList, "", {2880, 1200, 1095, 315}));
+    table.push_back(Label(kDrill, "Label4", "Choose the difficulty:", {1080, 1680, 4935, 255}));
+    table.push_back(Kind(kDrill, "Combo2", ControlKind::DropDownList, "", {2880, 1680, 1095, 315}));
+    table.push_back(Label(kDrill, "Label5", "Multiplechoice? :", {1320, 2280, 4935, 255}));
+    table.push_back(Kind(kDrill, "Combo3", ControlKind::DropDownList, "", {2880, 2160, 1095, 315}));
+    table.push_back(Button(kDrill, "startbutton", "Start", {2880, 2760, 1095, 375}, false));
+
+    // Drill problem.
+    ControlSpec question = Label(kDrill, "Label6", "", {2160, 1320, 2895, 375}, kHeading);
+    question.textColor = kQuestionGrey;
+    table.push_back(question);
+    table.push_back(Button(kDrill, "Command5", "", {960, 2160, 735, 615}, false, kChoice));
+    table.push_back(Button(kDrill, "Command6", "", {2040, 2160, 735, 615}, false, kChoice));
+    table.push_back(Button(kDrill, "Command7", "", {3120, 2160, 735, 615}, false, kChoice));
+    table.push_back(Button(kDrill, "Command8", "", {4200, 2160, 735, 615}, false, kChoice));
+    table.push_back(Kind(kDrill, "Text1", ControlKind::TextBox, "", {2040, 2880, 1215, 285}));
+    table.push_back(Button(kDrill, "Command9", "OK", {3360, 2880, 375, 375}, false));
+
+    // Worksheet plan.
+    table.push_back(Kind(kWorksheet, "Check1", ControlKind::CheckBox, "Save test in a text file",
+                         {360, 840, 3135, 255}));
+    ControlSpec print =
+        Kind(kWorksheet, "Check2", ControlKind::CheckBox, "Print the test", {360, 1080, 3135, 255});
+    print.checked = true;
+    table.push_back(print);
+    table.push_back(Label(kWorksheet, "Label8(0)", "Easy", {360, 1560, 855, 255}));
+    table.push_back(Label(kWorksheet, "Label8(1)", "Medium", {360, 2160, 855, 255}));
+    table.push_back(Label(kWorksheet, "Label8(2)", "Difficult", {360, 2760, 855, 255}));
+    table.push_back(Label(kWorksheet, "Label8(3)", "+", {1200, 1320, 255, 255}, kChoice));
+    table.push_back(Label(kWorksheet, "Label8(4)", "-", {1920, 1320, 255, 255}, kChoice));
+    // "x" heads column 2 and "/" column 3, the columns the composer reads as those operations.
+    table.push_back(Label(kWorksheet, "Label8(5)", "/", {3480, 1320, 255, 255}, kSmallBold));
+    table.push_back(Label(kWorksheet, "Label8(6)", "x", {2640, 1320, 255, 255}, kTimesBold));
+    for (int i = 0; i < 12; ++i) {
+        const int row = i / 4;
+        const int column = i % 4;
+        table.push_back(Kind(kWorksheet, QStringLiteral("Text2(%1)").arg(i), ControlKind::TextBox,
+                             "", {kCellLefts[column], kRowTops[row], 375, 285}));
+        table.push_back(Kind(kWorksheet, QStringLiteral("UpDown1(%1)").arg(i), ControlKind::UpDown,
+                             "", {kSpinLefts[column], kRowTops[row], 150, 255}));
+    }
+    table.push_back(Label(kWorksheet, "Label9", "", {4440, 1560, 855, 375}, kTotal));
+    table.push_back(Label(kWorksheet, "Label10", "questions", {4440, 1920, 1215, 255}));
+    ControlSpec generate =
+        Button(kWorksheet, "Command10", "Generate test", {4440, 2280, 975, 495}, false);
+    generate.defaultButton = true;
+    table.push_back(generate);
+
+    table.push_back(Button(kWelcome, "Command11", "Exit", {0, 3360, 975, 255}, true));
+    return table;
+}
+
+}  // namespace
+
+int TwipsToPixels(int twips) {
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
+
+QRect TwipsToPixels(const QRect& twips) {
+    return QRect(TwipsToPixels(twips.x()), TwipsToPixels(twips.y()), TwipsToPixels(twips.width()),
+                 TwipsToPixels(twips.height()));
+}
+
+const std::vector<ControlSpec>& Form1Controls() {
+    static const std::vector<ControlSpec> table = BuildTable();
+    return table;
+}
+
+QSize Form1ClientSize() {
+    int lowest = kOuterHeightTwips;
+    for (const ControlSpec& spec : Form1Controls()) {
+        lowest = std::max(lowest, spec.twips.y() + spec.twips.height() + kBottomMarginTwips);
+    }
+    return {TwipsToPixels(kOuterWidthTwips), TwipsToPixels(lowest)};
+}
+
+}  // namespace tallimo

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Form1 as the drill view: what a build shows goes onto the problem controls.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "window/form1.h"
+
+namespace tallimo {
+
+namespace {
+
+const char* const kAnswerButtons[] = {"Command5", "Command6", "Command7", "Command8"};
+
+}  // namespace
+
+// The drill view works on the drill's controls, built by the time a drill shows a problem; a
+// caller that drives the view directly gets them built.
+void Form1::ShowQuestion(const std::string& text) {
+    ensureGroup(ControlGroup::Drill);
+    control<QLabel>(QStringLiteral("Label6"))->setText(QString::fromStdString(text));
+}
+
+void Form1::ShowChoices(const std::string& text1, const std::string& text2,
+                        const std::string& text3, const std::string& text4) {
+    const std::string* texts[] = {&text1, &text2, &text3, &text4};
+    for (int i = 0; i < 4; ++i) {
+        auto* button = control<QPushButton>(QLatin1String(kAnswerButtons[i]));
+        const QString caption = QString::fromStdString(*texts[i]);
+        button->setText(caption);
+        // A screen reader reads the number the button offers.
+        button->setAccessibleName(caption);
+    }
+}
+
+void Form1::EnableChoices(bool on) {
+    ensureGroup(ControlGroup::Drill);
+    for (const char* name : kAnswerButtons) {
+        control<QPushButton>(QLatin1String(name))->setEnabled(on);
+    }
+}
+
+void Form1::ShowTypedAnswer() {
+    ensureGroup(ControlGroup::Drill);
+    control<QLineEdit>(QStringLiteral("Text1"))->setVisible(true);
+    control<QPushButton>(QStringLiteral("Command9"))->setVisible(true);
+}
+
+void Form1::StartBuildGuard() {
+    timer1_.Start();
+}
+
+void Form1::StopBuildGuard() {
+    timer1_.Stop();
+}
+
+}  // namespace tallimo

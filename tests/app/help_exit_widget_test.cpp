@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Help starts the viewer with the page as one argument or says it cannot; Exit and the close box
+// end the event loop at once, also in the middle of a build.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "drill/drill_mode.h"
+#include "app/help_command.h"
+#include "window/message_box.h"
+#include "app/program.h"
+#include "window/program_end.h"
+
+namespace tallimo {
+namespace {
+
+const QString kHelpMessage =
+    "Their has been an error opening the help file, make sure you have the latest windows "
+    "updates installed(hh.exe is needed)";
+
+class RecordingViewer final : public HelpViewerStarter {
+  public:
+    explicit RecordingViewer(bool starts) : starts_(starts) {}
+    bool StartDetached(const QString& program, const QStringList& arguments) override {
+        programs << program;
+        argumentLists << arguments;
+        return starts_;
+    }
+    QStringList programs;
+    QList<QStringList> argumentLists;
+
+  private:
+    bool starts_;
+};
+
+class HelpTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(folders_.isValid());
+        QDir(folders_.path()).mkpath("empty");
+        QDir(folders_.path()).mkpath("help pages");
+        QFile page(pagePath());
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write("<html></html>");
+    }
+    QString pagePath() const { return folders_.path() + "/help pages/tallimo.html"; }
+    QStringList searchFolders() const {
+        return {folders_.path() + "/empty", folders_.path() + "/help pages"};
+    }
+    void clickHelp(HelpViewerStarter& viewer, const QStringList& folders) {
+        ProgramSeams seams;
+        seams.helpViewer = &viewer;
+        seams.helpFolders = folders;
+        Program program(seams);
+        program.form1().control<QPushButton>("Command4")->click();
+    }
+
+    QTemporaryDir folders_;
+    QStringList messages_;
+    ScopedMessageHandler recordMessages_{[this](const QString& text) { messages_ << text; }};
+};
+
+TEST_F(HelpTest, StartsTheViewerWithThePagePathAsOneArgument) {
+    RecordingViewer viewer(true);
+    clickHelp(viewer, searchFolders());
+    EXPECT_EQ(viewer.programs, (QStringList{"xdg-open"}));
+    ASSERT_EQ(viewer.argumentLists.size(), 1);
+    EXPECT_EQ(viewer.argumentLists[0], (QStringList{QFileInfo(pagePath()).absoluteFilePath()}));
+    EXPECT_TRUE(messages_.isEmpty());
+}
+
+TEST_F(HelpTest, AViewerThatCannotStartGivesTheHelpMessage) {
+    RecordingViewer viewer(false);
+    clickHelp(viewer, searchFolders());
+    EXPECT_EQ(viewer.programs.size(), 1);
+    EXPECT_EQ(messages_, (QStringList{kHelpMessage}));
+}
+
+TEST_F(HelpTest, NoPageGivesTheHelpMessageWithoutStartingAnything) {
+    RecordingViewer viewer(true);
+    clickHelp(viewer, {folders_.path() + "/empty", folders_.path() + "/missing"});
+    EXPECT_TRUE(viewer.programs.isEmpty());
+    EXPECT_EQ(messages_, (QStringList{kHelpMessage}));
+}
+
+TEST_F(HelpTest, LooksInTheProgramsFolderFirstThenTheDataFolder) {
+    const QStringList folders = DefaultHelpFolders();
+    ASSERT_EQ(folders.size(), 2);
+    EXPECT_EQ(folders[0], QCoreApplication::applicationDirPath());
+    EXPECT_TRUE(folders[1].endsWith("/share/tallimo")) << folders[1].toStdString();
+    EXPECT_EQ(FindHelpPage(searchFolders()), QFileInfo(pagePath()).absoluteFilePath());
+}
+
+TEST(Exit, EndsTheEventLoopAndClosesTheWindow) {
+    Program program;
+    program.show();
+    QTimer::singleShot(0, program.form1().control<QPushButton>("Command11"), &QPushButton::click);
+    QTimer failsafe;
+    bool timedOut = false;
+    QObject::connect(&failsafe, &QTimer::timeout, [&] {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    failsafe.start(10000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(timedOut);
+    EXPECT_FALSE(program.form1().isVisible());
+    EXPECT_TRUE(IsProgramEnding());
+}
+
+TEST(Exit, TheCloseBoxEndsTheProgramToo) {
+    Program program;
+    program.show();
+    QTimer::singleShot(0, &program.form1(), &QWidget::close);
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(IsProgramEnding());
+}
+
+TEST(Exit, InTheMiddleOfABuildEndsAtOnceWithoutAMessage) {
+    QStringList messages;
+    ScopedMessageHandler recordMessages([&](const QString& text) { messages << text; });
+    Program program;
+    program.show();
+    Form1& form = program.form1();
+    form.control<QPushButton>("Command1")->click();
+    form.control<QComboBox>("Combo1")->setCurrentText("Division");
+    QTimer::singleShot(0, &form, [&] {
+        // Exit is waiting in the queue when the build yields for the first time.
+        QMetaObject::invokeMethod(form.control<QPushButton>("Command11"), "click",
+                                  Qt::QueuedConnection);
+        form.control<QPushButton>("startbutton")->click();
+    });
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_FALSE(program.drillMode().isBuilding());
+    EXPECT_FALSE(form.buildGuard().IsRunning());
+    EXPECT_FALSE(form.isVisible());
+}
+
+}  // namespace
+}  // namespace tallimo
