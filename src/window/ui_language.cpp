@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/ui_language.h"
+
+#include <QLocale>
+#include <optional>
+
+namespace tallimo {
+
+namespace {
+
+std::optional<QString>& ChosenLanguage() {
+    static std::optional<QString> chosen;
+    return chosen;
+}
+
+}  // namespace
+
+const QStringList& TranslatedLanguages() {
+    static const QStringList languages{
+        QStringLiteral("de"),    QStringLiteral("fr"), QStringLiteral("es"),
+        QStringLiteral("it"),    QStringLiteral("nl"), QStringLiteral("pl"),
+        QStringLiteral("pt_BR"), QStringLiteral("fi"), QStringLiteral("sv")};
+    return languages;
+}
+
+QString ChooseLanguage(const QStringList& uiLanguages) {
+    for (QString wanted : uiLanguages) {
+        wanted.replace(QLatin1Char('-'), QLatin1Char('_'));
+        const QString language = wanted.section(QLatin1Char('_'), 0, 0).toLower();
+        if (language == QLatin1String("en") || language == QLatin1String("c")) {
+            return QStringLiteral("en");
+        }
+        // Brazilian Portuguese is the one Portuguese there is, and nearer than English.
+        if (language == QLatin1String("pt")) {
+            return QStringLiteral("pt_BR");
+        }
+        if (TranslatedLanguages().contains(language)) {
+            return language;
+        }
+    }
+    return QStringLiteral("en");
+}
+
+QString UiLanguage() {
+    if (!ChosenLanguage()) {
+        ChosenLanguage() = ChooseLanguage(QLocale::system().uiLanguages());
+    }
+    return *ChosenLanguage();
+}
+
+void SetUiLanguage(const QString& language) {
+    ChosenLanguage() = language;
+}
+
+}  // namespace tallimo

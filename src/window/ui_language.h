@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The language the program speaks: the first of the desktop's languages that Tallimo has a
+// catalog for, or English. Texts, the printed heading and the help page all follow it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tallimo {
+
+// The languages with a catalog, as Qt names them ("de", "pt_BR"); English is the source language.
+const QStringList& TranslatedLanguages();
+
+// The first of the given languages (as QLocale::uiLanguages() lists them: "de-DE", "pt-BR", "C")
+// that has a catalog, or "en" when none has.
+QString ChooseLanguage(const QStringList& uiLanguages);
+
+// The language in use: chosen from the desktop's languages the first time it is asked for,
+// unless SetUiLanguage said otherwise (a catalog that does not load makes it "en").
+QString UiLanguage();
+void SetUiLanguage(const QString& language);
+
+}  // namespace tallimo
