@@ -41,8 +41,32 @@ QString ChooseLanguage(const QStringList& uiLanguages) {
     return QStringLiteral("en");
 }
 
+QString MessagesLocale(const QString& lcAll, const QString& lcMessages, const QString& lang) {
+    for (const QString& setting : {lcAll, lcMessages, lang}) {
+        if (!setting.isEmpty()) {
+            return setting;
+        }
+    }
+    return {};
+}
+
+bool IsCLocale(const QString& messagesLocale) {
+    return messagesLocale.isEmpty() || messagesLocale == QLatin1String("C") ||
+           messagesLocale == QLatin1String("POSIX") ||
+           messagesLocale.startsWith(QLatin1String("C."));
+}
+
 QString UiLanguage() {
     if (!ChosenLanguage()) {
+#ifdef Q_OS_UNIX
+        // Qt reads LANGUAGE even in the C locale; LANG=C means English to a Linux user.
+        if (IsCLocale(MessagesLocale(qEnvironmentVariable("LC_ALL"),
+                                     qEnvironmentVariable("LC_MESSAGES"),
+                                     qEnvironmentVariable("LANG")))) {
+            ChosenLanguage() = QStringLiteral("en");
+            return *ChosenLanguage();
+        }
+#endif
         ChosenLanguage() = ChooseLanguage(QLocale::system().uiLanguages());
     }
     return *ChosenLanguage();

@@ -15,6 +15,13 @@ const QStringList& TranslatedLanguages();
 // that has a catalog, or "en" when none has.
 QString ChooseLanguage(const QStringList& uiLanguages);
 
+// The locale the desktop's messages follow: the first of LC_ALL, LC_MESSAGES and LANG that is set.
+QString MessagesLocale(const QString& lcAll, const QString& lcMessages, const QString& lang);
+
+// True for the C locale (also when nothing is set): as in every gettext program, messages are
+// then English and LANGUAGE is not consulted.
+bool IsCLocale(const QString& messagesLocale);
+
 // The language in use: chosen from the desktop's languages the first time it is asked for,
 // unless SetUiLanguage said otherwise (a catalog that does not load makes it "en").
 QString UiLanguage();

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Which language the program speaks, from the desktop's settings.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "window/ui_language.h"
+
+namespace tallimo {
+namespace {
+
+struct LanguageCase {
+    QStringList uiLanguages;  // as QLocale::uiLanguages() lists them, from LANGUAGE or LANG
+    const char* chosen;
+};
+
+TEST(ChooseLanguage, TakesTheFirstDesktopLanguageWithACatalogElseEnglish) {
+    const LanguageCase cases[] = {
+        {{}, "en"},
+        {{"de-DE"}, "de"},
+        {{"de"}, "de"},
+        {{"de_AT"}, "de"},   // LANGUAGE may use underscores
+        {{"DE-de"}, "de"},   // and any case
+        {{"es-419"}, "es"},  // Latin American Spanish reads the Spanish catalog
+        {{"fr-CA", "en-US"}, "fr"},
+        {{"en-US", "de-DE"}, "en"},  // English first: the source texts, no catalog
+        {{"en-GB"}, "en"},
+        {{"C"}, "en"},
+        {{"ja-JP"}, "en"},           // no catalog: English
+        {{"ja-JP", "sv-SE"}, "sv"},  // the next language that has one
+        {{"zh-Hans-CN", "nl"}, "nl"},
+        {{"nb-NO", "en", "de"}, "en"},
+        {{"pt-BR"}, "pt_BR"},
+        {{"pt-PT"}, "pt_BR"},  // the one Portuguese there is, nearer than English
+        {{"pt"}, "pt_BR"},
+        {{"pl-PL"}, "pl"},
+        {{"fi-FI"}, "fi"},
+        {{"it-CH"}, "it"},
+    };
+    for (const LanguageCase& c : cases) {
+        EXPECT_EQ(ChooseLanguage(c.uiLanguages).toStdString(), c.chosen)
+            << c.uiLanguages.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+struct LocaleCase {
+    const char* lcAll;
+    const char* lcMessages;
+    const char* lang;
+    const char* messagesLocale;
+    bool english;  // LANGUAGE is not consulted
+};
+
+TEST(MessagesLocale, LcAllBeforeLcMessagesBeforeLangAndTheCLocaleMeansEnglish) {
+    const LocaleCase cases[] = {
+        {"", "", "", "", true},
+        {"", "", "C", "C", true},
+        {"", "", "POSIX", "POSIX", true},
+        {"", "", "C.UTF-8", "C.UTF-8", true},
+        {"", "", "de_DE.UTF-8", "de_DE.UTF-8", false},
+        {"", "fr_FR.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", false},
+        {"C", "fr_FR.UTF-8", "de_DE.UTF-8", "C", true},
+        {"sv_SE.UTF-8", "", "C", "sv_SE.UTF-8", false},
+        {"", "C", "de_DE.UTF-8", "C", true},
+        {"", "", "ca_ES.UTF-8", "ca_ES.UTF-8", false},
+    };
+    for (const LocaleCase& c : cases) {
+        const QString locale =
+            MessagesLocale(QString::fromLatin1(c.lcAll), QString::fromLatin1(c.lcMessages),
+                           QString::fromLatin1(c.lang));
+        EXPECT_EQ(locale.toStdString(), c.messagesLocale)
+            << c.lcAll << "|" << c.lcMessages << "|" << c.lang;
+        EXPECT_EQ(IsCLocale(locale), c.english) << c.messagesLocale;
+    }
+}
+
+}  // namespace
+}  // namespace tallimo
