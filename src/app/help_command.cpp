@@ -12,7 +12,10 @@ namespace tallimo {
 
 namespace {
 
-const QString kHelpMessage = QStringLiteral(
+//: The help page could not be opened. (The English, which names the Windows help viewer, keeps
+//: its mistakes on purpose; a translation may simply say the help could not be opened.)
+const char* const kHelpMessage = QT_TRANSLATE_NOOP(
+    "HelpCommand",
     "Their has been an error opening the help file, make sure you have the latest windows "
     "updates installed(hh.exe is needed)");
 
@@ -44,7 +47,7 @@ void OpenHelp(QWidget* parent, HelpViewerStarter& starter, const QStringList& fo
         !page.isEmpty() && starter.StartDetached(QStringLiteral("xdg-open"), {page});
 #endif
     if (!started) {
-        ShowMessage(parent, kHelpMessage);
+        ShowMessage(parent, QCoreApplication::translate("HelpCommand", kHelpMessage));
     }
 }
 

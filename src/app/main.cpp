@@ -3,10 +3,13 @@
 #include <QApplication>
 
 #include "app/program.h"
+#include "window/ui_catalogs.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallimo"));
+    // The desktop's language, installed before the first control is built with its caption.
+    const tallimo::UiCatalogs catalogs;
     tallimo::Program program;
     program.show();
     return QApplication::exec();

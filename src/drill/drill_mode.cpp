@@ -2,15 +2,16 @@
 #include "drill/drill_mode.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 
 #include "generation/next_problem.h"
+#include "text/number_text.h"
 #include "window/form1.h"
 #include "window/message_box.h"
-#include "text/number_text.h"
 
 namespace tallimo {
 
@@ -124,8 +125,11 @@ void DrillMode::typedAnswerGiven() {
 void DrillMode::checkAnswer(double given) {
     const std::string& expected = form_.drillState().expectedAnswerText;
     if (given != NumericValue(expected)) {
-        ShowMessage(&form_, QStringLiteral("Wrong, the correct awnser is ") +
-                                QString::fromStdString(expected) + QStringLiteral("."));
+        //: After a wrong answer; %1 is the correct answer, a whole number such as 42 or -4.
+        //: (The English is misspelt on purpose.)
+        ShowMessage(&form_,
+                    QCoreApplication::translate("DrillMode", "Wrong, the correct awnser is %1.")
+                        .arg(QString::fromStdString(expected)));
     }
 }
 

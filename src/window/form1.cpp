@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -13,8 +14,8 @@
 #include "window/caption_button.h"
 #include "window/form1_controls.h"
 #include "window/program_end.h"
-#include "window/window_background.h"
 #include "window/up_down_control.h"
+#include "window/window_background.h"
 
 namespace tallimo {
 
@@ -24,14 +25,15 @@ namespace {
 const QPoint kScreenPlace(TwipsToPixels(2670), TwipsToPixels(2475));
 
 QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
+    const QString caption = TranslatedCaption(spec);
     switch (spec.kind) {
         case ControlKind::Button: {
-            auto* button = new CaptionButton(spec.caption, parent);
+            auto* button = new CaptionButton(caption, parent);
             button->setDefault(spec.defaultButton);
             return button;
         }
         case ControlKind::Label: {
-            auto* label = new QLabel(spec.caption, parent);
+            auto* label = new QLabel(caption, parent);
             label->setAutoFillBackground(false);
             label->setAlignment(spec.alignment);
             label->setTextFormat(Qt::PlainText);
@@ -43,14 +45,14 @@ QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
             return label;
         }
         case ControlKind::TextBox:
-            return new QLineEdit(spec.caption, parent);
+            return new QLineEdit(caption, parent);
         case ControlKind::DropDownList: {
             auto* list = new QComboBox(parent);
             list->setEditable(false);
             return list;
         }
         case ControlKind::CheckBox: {
-            auto* box = new QCheckBox(spec.caption, parent);
+            auto* box = new QCheckBox(caption, parent);
             box->setChecked(spec.checked);
             return box;
         }
@@ -80,7 +82,7 @@ Form1::Form1(MonotonicClock& buildClock, QWidget* parent)
       background_(QStringLiteral(":/background.png")),
       timer1_(buildClock) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Tallimo"));
+    setWindowTitle(QCoreApplication::translate("Form1", "Tallimo"));
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     setFixedSize(Form1ClientSize());
     move(kScreenPlace);
@@ -120,13 +122,18 @@ void Form1::createControls(ControlGroup group) {
     }
     if (group == ControlGroup::Drill) {
         // Screen readers name buttons and labels by their captions; these have none of their own.
+        //: What a screen reader calls the list of operations (addition, subtraction, ...).
         control<QComboBox>(QStringLiteral("Combo1"))
-            ->setAccessibleName(QStringLiteral("Operation"));
+            ->setAccessibleName(QCoreApplication::translate("Form1", "Operation"));
+        //: What a screen reader calls the list Easy, Medium, Difficult.
         control<QComboBox>(QStringLiteral("Combo2"))
-            ->setAccessibleName(QStringLiteral("Difficulty"));
+            ->setAccessibleName(QCoreApplication::translate("Form1", "Difficulty"));
+        //: What a screen reader calls the list Yes, No: four answers to click, or a typed one.
         control<QComboBox>(QStringLiteral("Combo3"))
-            ->setAccessibleName(QStringLiteral("Multiple choice"));
-        control<QLineEdit>(QStringLiteral("Text1"))->setAccessibleName(QStringLiteral("Answer"));
+            ->setAccessibleName(QCoreApplication::translate("Form1", "Multiple choice"));
+        //: What a screen reader calls the box the pupil types the answer into.
+        control<QLineEdit>(QStringLiteral("Text1"))
+            ->setAccessibleName(QCoreApplication::translate("Form1", "Answer"));
     }
 }
 
@@ -149,14 +156,34 @@ void Form1::orderTabs() {
 }
 
 void Form1::fillChoiceLists() {
+    // The list shows the operation chosen, right of "Choose what you wish to exercise:".
+    static const char* const kOperations[] = {
+        //: Operation to practise, in a list about 50 pixels wide.
+        QT_TRANSLATE_NOOP("Form1", "Addition"),
+        //: Operation to practise (the English word is misspelt on purpose); about 50 pixels.
+        QT_TRANSLATE_NOOP("Form1", "Substraction"),
+        //: Operation to practise, in a list about 50 pixels wide.
+        QT_TRANSLATE_NOOP("Form1", "Division"),
+        //: Operation to practise, in a list about 50 pixels wide.
+        QT_TRANSLATE_NOOP("Form1", "Multiplication")};
+    // The levels are the plan's row headings too (form1_controls.cpp).
+    static const char* const kLevels[] = {"Easy", "Medium", "Difficult"};
+    static const char* const kAnswerStyles[] = {
+        //: Answer to "Multiplechoice? :": four answers to click.
+        QT_TRANSLATE_NOOP("Form1", "Yes"),
+        //: Answer to "Multiplechoice? :": the pupil types the answer.
+        QT_TRANSLATE_NOOP("Form1", "No")};
+    const auto fill = [](QComboBox* list, const auto& items) {
+        for (const char* item : items) {
+            list->addItem(QCoreApplication::translate("Form1", item));
+        }
+    };
     auto* operations = control<QComboBox>(QStringLiteral("Combo1"));
-    operations->addItems({QStringLiteral("Addition"), QStringLiteral("Substraction"),
-                          QStringLiteral("Division"), QStringLiteral("Multiplication")});
+    fill(operations, kOperations);
     auto* difficulties = control<QComboBox>(QStringLiteral("Combo2"));
-    difficulties->addItems(
-        {QStringLiteral("Easy"), QStringLiteral("Medium"), QStringLiteral("Difficult")});
+    fill(difficulties, kLevels);
     auto* styles = control<QComboBox>(QStringLiteral("Combo3"));
-    styles->addItems({QStringLiteral("Yes"), QStringLiteral("No")});
+    fill(styles, kAnswerStyles);
     operations->setCurrentIndex(0);
     difficulties->setCurrentIndex(1);
     styles->setCurrentIndex(0);

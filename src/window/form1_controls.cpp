@@ -2,6 +2,8 @@
 #include "window/form1_controls.h"
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QtGlobal>
 #include <algorithm>
 #include <array>
 
@@ -51,29 +53,49 @@ ControlSpec Kind(ControlGroup group, const QString& name, ControlKind kind, cons
 
 std::vector<ControlSpec> BuildTable() {
     std::vector<ControlSpec> table;
-    table.push_back(Button(kWelcome, "Command1", "Exercise", {120, 240, 975, 375}, true));
-    table.push_back(Button(kWelcome, "Command2", "Create a test", {1440, 240, 1095, 375}, true));
-    table.push_back(Button(kWelcome, "Command4", "Help", {4320, 240, 1095, 375}, true));
+    //: Button that starts a drill (practice one problem at a time); 60 pixels wide.
+    table.push_back(Button(kWelcome, "Command1", QT_TRANSLATE_NOOP("Form1", "Exercise"),
+                           {120, 240, 975, 375}, true));
+    //: Button that opens the worksheet plan ("test" means a worksheet of problems to print or
+    //: save); one line of about 68 pixels.
+    table.push_back(Button(kWelcome, "Command2", QT_TRANSLATE_NOOP("Form1", "Create a test"),
+                           {1440, 240, 1095, 375}, true));
+    //: Button that opens the help page.
+    table.push_back(Button(kWelcome, "Command4", QT_TRANSLATE_NOOP("Form1", "Help"),
+                           {4320, 240, 1095, 375}, true));
 
-    ControlSpec welcome =
-        Label(kWelcome, "Label1", "Welcome To", {1560, 1080, 2535, 735}, kHeading);
+    //: Large heading of the start screen, on the line above the program's name "Tallimo".
+    ControlSpec welcome = Label(kWelcome, "Label1", QT_TRANSLATE_NOOP("Form1", "Welcome To"),
+                                {1560, 1080, 2535, 735}, kHeading);
     welcome.visibleAtStart = true;
     welcome.alignment = kCentred;
     table.push_back(welcome);
-    ControlSpec name = Label(kWelcome, "Label2", "Tallimo", {960, 1680, 3975, 735}, kHeading);
+    //: The program's name: the window's title and the start screen's large heading.
+    ControlSpec name = Label(kWelcome, "Label2", QT_TRANSLATE_NOOP("Form1", "Tallimo"),
+                             {960, 1680, 3975, 735}, kHeading);
     name.visibleAtStart = true;
     name.alignment = kCentred;
     table.push_back(name);
 
     // Drill set-up.
-    table.push_back(
-        Label(kDrill, "Label3", "Choose what you wish to exercise:", {120, 1200, 4935, 255}));
+    //: Stands left of the list of operations (addition, subtraction, ...); must end before the
+    //: list, about 180 pixels.
+    table.push_back(Label(kDrill, "Label3",
+                          QT_TRANSLATE_NOOP("Form1", "Choose what you wish to exercise:"),
+                          {120, 1200, 4935, 255}));
     table.push_back(Kind(kDrill, "Combo1", ControlKind::DropDownList, "", {2880, 1200, 1095, 315}));
-    table.push_back(Label(kDrill, "Label4", "Choose the difficulty:", {1080, 1680, 4935, 255}));
+    //: Stands left of the list Easy, Medium, Difficult; must end before it, about 115 pixels.
+    table.push_back(Label(kDrill, "Label4", QT_TRANSLATE_NOOP("Form1", "Choose the difficulty:"),
+                          {1080, 1680, 4935, 255}));
     table.push_back(Kind(kDrill, "Combo2", ControlKind::DropDownList, "", {2880, 1680, 1095, 315}));
-    table.push_back(Label(kDrill, "Label5", "Multiplechoice? :", {1320, 2280, 4935, 255}));
+    //: Stands left of the list Yes, No: Yes shows four answers to click, No lets the pupil type
+    //: the answer. Must end before the list, about 100 pixels.
+    table.push_back(Label(kDrill, "Label5", QT_TRANSLATE_NOOP("Form1", "Multiplechoice? :"),
+                          {1320, 2280, 4935, 255}));
     table.push_back(Kind(kDrill, "Combo3", ControlKind::DropDownList, "", {2880, 2160, 1095, 315}));
-    table.push_back(Button(kDrill, "startbutton", "Start", {2880, 2760, 1095, 375}, false));
+    //: Button that starts the drill chosen in the three lists.
+    table.push_back(Button(kDrill, "startbutton", QT_TRANSLATE_NOOP("Form1", "Start"),
+                           {2880, 2760, 1095, 375}, false));
 
     // Drill problem.
     ControlSpec question = Label(kDrill, "Label6", "", {2160, 1320, 2895, 375}, kHeading);
@@ -84,18 +106,32 @@ std::vector<ControlSpec> BuildTable() {
     table.push_back(Button(kDrill, "Command7", "", {3120, 2160, 735, 615}, false, kChoice));
     table.push_back(Button(kDrill, "Command8", "", {4200, 2160, 735, 615}, false, kChoice));
     table.push_back(Kind(kDrill, "Text1", ControlKind::TextBox, "", {2040, 2880, 1215, 285}));
-    table.push_back(Button(kDrill, "Command9", "OK", {3360, 2880, 375, 375}, false));
+    //: Button beside the typed answer that checks it; only 21 pixels wide, keep it to two letters.
+    table.push_back(Button(kDrill, "Command9", QT_TRANSLATE_NOOP("Form1", "OK"),
+                           {3360, 2880, 375, 375}, false));
 
     // Worksheet plan.
-    table.push_back(Kind(kWorksheet, "Check1", ControlKind::CheckBox, "Save test in a text file",
+    //: Check box: the worksheet ("test") is written to a file through the save dialog.
+    table.push_back(Kind(kWorksheet, "Check1", ControlKind::CheckBox,
+                         QT_TRANSLATE_NOOP("Form1", "Save test in a text file"),
                          {360, 840, 3135, 255}));
-    ControlSpec print =
-        Kind(kWorksheet, "Check2", ControlKind::CheckBox, "Print the test", {360, 1080, 3135, 255});
+    //: Check box: the worksheet ("test") goes to the printer.
+    ControlSpec print = Kind(kWorksheet, "Check2", ControlKind::CheckBox,
+                             QT_TRANSLATE_NOOP("Form1", "Print the test"), {360, 1080, 3135, 255});
     print.checked = true;
     table.push_back(print);
-    table.push_back(Label(kWorksheet, "Label8(0)", "Easy", {360, 1560, 855, 255}));
-    table.push_back(Label(kWorksheet, "Label8(1)", "Medium", {360, 2160, 855, 255}));
-    table.push_back(Label(kWorksheet, "Label8(2)", "Difficult", {360, 2760, 855, 255}));
+    // The levels head the plan's rows and are the drill's choices (Form1::fillChoiceLists).
+    //: Level of the problems: a choice in the drill and the heading of a row of the worksheet
+    //: plan, at most 45 pixels.
+    table.push_back(
+        Label(kWorksheet, "Label8(0)", QT_TRANSLATE_NOOP("Form1", "Easy"), {360, 1560, 855, 255}));
+    //: Level of the problems, between Easy and Difficult; at most 45 pixels.
+    table.push_back(Label(kWorksheet, "Label8(1)", QT_TRANSLATE_NOOP("Form1", "Medium"),
+                          {360, 2160, 855, 255}));
+    //: Level of the problems, the hardest; at most 45 pixels.
+    table.push_back(Label(kWorksheet, "Label8(2)", QT_TRANSLATE_NOOP("Form1", "Difficult"),
+                          {360, 2760, 855, 255}));
+    // The operation signs head the columns as they stand in the problems, in every language.
     table.push_back(Label(kWorksheet, "Label8(3)", "+", {1200, 1320, 255, 255}, kChoice));
     table.push_back(Label(kWorksheet, "Label8(4)", "-", {1920, 1320, 255, 255}, kChoice));
     // "x" heads column 2 and "/" column 3, the columns the composer reads as those operations.
@@ -110,13 +146,19 @@ std::vector<ControlSpec> BuildTable() {
                              "", {kSpinLefts[column], kRowTops[row], 150, 255}));
     }
     table.push_back(Label(kWorksheet, "Label9", "", {4440, 1560, 855, 375}, kTotal));
-    table.push_back(Label(kWorksheet, "Label10", "questions", {4440, 1920, 1215, 255}));
+    //: Stands under the total number of problems in the worksheet plan ("24 questions").
+    table.push_back(Label(kWorksheet, "Label10", QT_TRANSLATE_NOOP("Form1", "questions"),
+                          {4440, 1920, 1215, 255}));
+    //: Button that saves and/or prints the worksheet; may take two lines of about 60 pixels.
     ControlSpec generate =
-        Button(kWorksheet, "Command10", "Generate test", {4440, 2280, 975, 495}, false);
+        Button(kWorksheet, "Command10", QT_TRANSLATE_NOOP("Form1", "Generate test"),
+               {4440, 2280, 975, 495}, false);
     generate.defaultButton = true;
     table.push_back(generate);
 
-    table.push_back(Button(kWelcome, "Command11", "Exit", {0, 3360, 975, 255}, true));
+    //: Button that ends the program; one line, 60 pixels wide.
+    table.push_back(Button(kWelcome, "Command11", QT_TRANSLATE_NOOP("Form1", "Exit"),
+                           {0, 3360, 975, 255}, true));
     return table;
 }
 
@@ -129,6 +171,12 @@ int TwipsToPixels(int twips) {
 QRect TwipsToPixels(const QRect& twips) {
     return QRect(TwipsToPixels(twips.x()), TwipsToPixels(twips.y()), TwipsToPixels(twips.width()),
                  TwipsToPixels(twips.height()));
+}
+
+QString TranslatedCaption(const ControlSpec& spec) {
+    return spec.caption.isEmpty()
+               ? QString()
+               : QCoreApplication::translate("Form1", spec.caption.toUtf8().constData());
 }
 
 const std::vector<ControlSpec>& Form1Controls() {

@@ -27,8 +27,8 @@ struct ControlSpec {
     QString name;
     ControlGroup group;
     ControlKind kind;
-    QString caption;
-    QRect twips;  // left, top, width, height inside the window
+    QString caption;  // the English source text, as the "Form1" catalog knows it
+    QRect twips;      // left, top, width, height inside the window
     ControlFont font;
     bool visibleAtStart = false;
     bool checked = false;                                    // check boxes only
@@ -42,6 +42,9 @@ constexpr int kTwipsPerPixel = 15;
 // Whole pixels at 15 twips a pixel (96 dpi); high-DPI scaling is Qt's business.
 QRect TwipsToPixels(const QRect& twips);
 int TwipsToPixels(int twips);
+
+// The caption in the language in use.
+QString TranslatedCaption(const ControlSpec& spec);
 
 // Every control of the window in tab order: the top row, the drill, the worksheet grid, Exit.
 const std::vector<ControlSpec>& Form1Controls();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/message_box.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <utility>
 
@@ -15,17 +16,22 @@ MessageHandler& CurrentHandler() {
 
 }  // namespace
 
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    //: Title of every message box: the program's name.
+    box->setWindowTitle(QCoreApplication::translate("MessageBox", "Tallimo"));
+    box->setIcon(QMessageBox::NoIcon);
+    box->setText(text);
+    box->setStandardButtons(QMessageBox::Ok);
+    return box;
+}
+
 void ShowMessage(QWidget* parent, const QString& text) {
     if (CurrentHandler()) {
         CurrentHandler()(text);
         return;
     }
-    QMessageBox box(parent);
-    box.setWindowTitle(QStringLiteral("Tallimo"));
-    box.setIcon(QMessageBox::NoIcon);
-    box.setText(text);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    MakeMessageBox(parent, text)->exec();
 }
 
 ScopedMessageHandler::ScopedMessageHandler(MessageHandler handler)

@@ -5,12 +5,17 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace tallimo {
 
 void ShowMessage(QWidget* parent, const QString& text);
+
+// The box ShowMessage shows, made but not shown: tests measure its texts.
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text);
 
 using MessageHandler = std::function<void(const QString& text)>;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/up_down_control.h"
 
+#include <QCoreApplication>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -33,8 +34,11 @@ UpDownControl::UpDownControl(QWidget* parent)
 }
 
 void UpDownControl::setAccessibleBaseName(const QString& base) {
-    up_->setAccessibleName(base + QStringLiteral(" up"));
-    down_->setAccessibleName(base + QStringLiteral(" down"));
+    //: What a screen reader calls the arrow that adds one to a plan cell; %1 names the cell
+    //: ("Easy addition").
+    up_->setAccessibleName(QCoreApplication::translate("Form1", "%1 up").arg(base));
+    //: What a screen reader calls the arrow that takes one from a plan cell; %1 names the cell.
+    down_->setAccessibleName(QCoreApplication::translate("Form1", "%1 down").arg(base));
 }
 
 }  // namespace tallimo

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,7 +29,13 @@ namespace tallimo {
 
 namespace {
 
-const QString kCouldNotAccessDrive = QStringLiteral("Could not access drive.");
+// The texts are the "Dialog" catalog's; each is looked up where it is shown.
+QString Text(const char* source) {
+    return QCoreApplication::translate("Dialog", source);
+}
+
+//: The drive (volume) or folder chosen in the save dialog cannot be opened.
+const char* const kCouldNotAccessDrive = QT_TRANSLATE_NOOP("Dialog", "Could not access drive.");
 
 // Places in twips: left, top, width, height.
 const QRect kLabel1(120, 0, 3855, 255);
@@ -67,7 +74,8 @@ Dialog::Dialog(WorksheetContext& context)
       background_(context.mainWindowBackground) {
     // Not a child of the main window: disabling that window would disable this one with it.
     setObjectName(QStringLiteral("Dialog"));
-    setWindowTitle(QStringLiteral("Save File"));
+    //: Title of the save dialog.
+    setWindowTitle(Text(QT_TRANSLATE_NOOP("Dialog", "Save File")));
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(ClientSize());
     move(kScreenPlace);
@@ -80,7 +88,7 @@ Dialog::Dialog(WorksheetContext& context)
     TheComposerState().sheetLastDividend = 0;
     fillDrives();
     if (!dir1_->open(QDir::homePath())) {
-        ShowMessage(this, kCouldNotAccessDrive);
+        ShowMessage(this, Text(kCouldNotAccessDrive));
         dir1_->open(QDir::rootPath());
     }
     showDriveOfFolder();
@@ -90,18 +98,29 @@ Dialog::Dialog(WorksheetContext& context)
 }
 
 void Dialog::createControls() {
-    label1_ = Place(new QLabel(QStringLiteral("Where do you wish to save the text file?"), this),
-                    "Label1", kLabel1);
+    //: Heading of the save dialog, one line of about 250 pixels.
+    const QString where =
+        Text(QT_TRANSLATE_NOOP("Dialog", "Where do you wish to save the text file?"));
+    label1_ = Place(new QLabel(where, this), "Label1", kLabel1);
     drive1_ = Place(new QComboBox(this), "Drive1", kDrive1);
-    drive1_->setAccessibleName(QStringLiteral("Drive"));
+    //: What a screen reader calls the list of drives (volumes) in the save dialog.
+    drive1_->setAccessibleName(Text(QT_TRANSLATE_NOOP("Dialog", "Drive")));
     dir1_ = Place(new FolderList(this), "Dir1", kDir1);
-    dir1_->setAccessibleName(QStringLiteral("Folder"));
-    label2_ = Place(new QLabel(QStringLiteral("Filename:"), this), "Label2", kLabel2);
+    //: What a screen reader calls the list of folders in the save dialog.
+    dir1_->setAccessibleName(Text(QT_TRANSLATE_NOOP("Dialog", "Folder")));
+    //: Stands above the box for the file's name.
+    label2_ =
+        Place(new QLabel(Text(QT_TRANSLATE_NOOP("Dialog", "Filename:")), this), "Label2", kLabel2);
+    // The suggested name is a file name, the same in every language.
     text1_ = Place(new QLineEdit(QStringLiteral("mathtest.txt"), this), "Text1", kText1);
-    text1_->setAccessibleName(QStringLiteral("Filename"));
-    okButton_ = Place(new QPushButton(QStringLiteral("OK"), this), "OKButton", kOKButton);
-    cancelButton_ =
-        Place(new QPushButton(QStringLiteral("Cancel"), this), "CancelButton", kCancelButton);
+    //: What a screen reader calls the box for the file's name.
+    text1_->setAccessibleName(Text(QT_TRANSLATE_NOOP("Dialog", "Filename")));
+    //: Button that saves the worksheet file.
+    okButton_ = Place(new QPushButton(Text(QT_TRANSLATE_NOOP("Dialog", "OK")), this), "OKButton",
+                      kOKButton);
+    //: Button that closes the save dialog without saving.
+    cancelButton_ = Place(new QPushButton(Text(QT_TRANSLATE_NOOP("Dialog", "Cancel")), this),
+                          "CancelButton", kCancelButton);
     okButton_->setDefault(true);
     setTabOrder(drive1_, dir1_);
     setTabOrder(dir1_, text1_);
@@ -110,7 +129,7 @@ void Dialog::createControls() {
 
     connect(drive1_, &QComboBox::currentIndexChanged, this, [this] { Drive1_Change(); });
     connect(dir1_, &FolderList::openFailed, this,
-            [this] { ShowMessage(this, kCouldNotAccessDrive); });
+            [this] { ShowMessage(this, Text(kCouldNotAccessDrive)); });
     connect(text1_, &QLineEdit::returnPressed, this, [this] { OKButton_Click(); });
     connect(okButton_, &QPushButton::clicked, this, [this] { OKButton_Click(); });
     connect(cancelButton_, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
@@ -148,7 +167,7 @@ QString Dialog::folder() const {
 void Dialog::Drive1_Change() {
     const QString root = drive1_->currentData().toString();
     if (!dir1_->open(root)) {
-        ShowMessage(this, kCouldNotAccessDrive);
+        ShowMessage(this, Text(kCouldNotAccessDrive));
         showDriveOfFolder();
     }
 }
@@ -169,10 +188,13 @@ void Dialog::OKButton_Click() {
     }
     writing_ = false;
     if (!saved) {
-        ShowMessage(this, QStringLiteral("Could not create the file."));
+        //: The worksheet file could not be written (no such folder, no right to write there, a
+        //: full disk); the dialog stays open.
+        ShowMessage(this, Text(QT_TRANSLATE_NOOP("Dialog", "Could not create the file.")));
         return;
     }
-    ShowMessage(this, QStringLiteral("File Created!"));
+    //: The worksheet file has been saved.
+    ShowMessage(this, Text(QT_TRANSLATE_NOOP("Dialog", "File Created!")));
     context_.mainWindow->setEnabled(true);
     unload();
 }

@@ -2,6 +2,7 @@
 #include "worksheet/generate_test.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPrinter>
 #include <QPushButton>
@@ -70,7 +71,10 @@ void GenerateTest::Command10_Click() {
     const bool save = form_.control<QCheckBox>(QStringLiteral("Check1"))->isChecked();
     const bool print = form_.control<QCheckBox>(QStringLiteral("Check2"))->isChecked();
     if (!save && !print) {
-        ShowMessage(&form_, QStringLiteral("You must atleast select one option"));
+        //: Neither "Save test in a text file" nor "Print the test" is checked. (The English is
+        //: misspelt on purpose.)
+        ShowMessage(&form_, QCoreApplication::translate("GenerateTest",
+                                                        "You must atleast select one option"));
         return;
     }
     if (save) {

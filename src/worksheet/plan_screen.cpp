@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/plan_screen.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <string>
 
-#include "window/form1.h"
 #include "text/number_text.h"
-#include "worksheet/plan_cell_rules.h"
+#include "window/form1.h"
 #include "window/up_down_control.h"
+#include "worksheet/plan_cell_rules.h"
 
 namespace tallimo {
 
@@ -56,10 +57,23 @@ void PlanScreen::connectGrid() {
 }
 
 QString PlanScreen::CellName(int index) {
-    static const char* const kRows[] = {"Easy", "Medium", "Difficult"};
-    static const char* const kColumns[] = {"addition", "subtraction", "multiplication", "division"};
-    return QStringLiteral("%1 %2").arg(QLatin1String(kRows[index / 4]),
-                                       QLatin1String(kColumns[index % 4]));
+    // Whole names, cell by cell: how level and operation combine is the language's business.
+    static const char* const kNames[kCellCount] = {
+        //: What a screen reader calls a cell of the worksheet plan: how many problems of this
+        //: level and operation the worksheet gets.
+        QT_TRANSLATE_NOOP("Form1", "Easy addition"),
+        QT_TRANSLATE_NOOP("Form1", "Easy subtraction"),
+        QT_TRANSLATE_NOOP("Form1", "Easy multiplication"),
+        QT_TRANSLATE_NOOP("Form1", "Easy division"),
+        QT_TRANSLATE_NOOP("Form1", "Medium addition"),
+        QT_TRANSLATE_NOOP("Form1", "Medium subtraction"),
+        QT_TRANSLATE_NOOP("Form1", "Medium multiplication"),
+        QT_TRANSLATE_NOOP("Form1", "Medium division"),
+        QT_TRANSLATE_NOOP("Form1", "Difficult addition"),
+        QT_TRANSLATE_NOOP("Form1", "Difficult subtraction"),
+        QT_TRANSLATE_NOOP("Form1", "Difficult multiplication"),
+        QT_TRANSLATE_NOOP("Form1", "Difficult division")};
+    return QCoreApplication::translate("Form1", kNames[index]);
 }
 
 void PlanScreen::Command2_Click() {

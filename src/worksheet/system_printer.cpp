@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/system_printer.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -15,7 +16,7 @@ std::unique_ptr<QPrinter> DefaultSystemPrinter() {
     if (!printer->isValid()) {
         return nullptr;
     }
-    printer->setDocName(QStringLiteral("Math Test"));
+    printer->setDocName(QCoreApplication::translate("Worksheet", "Math Test"));
     return printer;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/worksheet_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -27,7 +28,9 @@ bool WriteInPlace(const QString& filePath, const PlanCellText& cells, BuildYield
 
 bool WriteWorksheet(QIODevice& device, const PlanCellText& cells, BuildYield& yield) {
     WorksheetFileSink sink(device);
-    return sink.WriteLine("Math Test") && Compose(TheComposerState(), cells, sink, yield);
+    //: First line of a saved worksheet, above the problems ("7 + 3 =").
+    const QString heading = QCoreApplication::translate("Worksheet", "Math Test");
+    return sink.WriteLine(heading.toStdString()) && Compose(TheComposerState(), cells, sink, yield);
 }
 
 bool SaveWorksheetFile(const QString& filePath, const PlanCellText& cells, BuildYield& yield) {
