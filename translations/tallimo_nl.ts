@@ -1,0 +1,334 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Could not access drive.</source>
+        <extracomment>The drive (volume) or folder chosen in the save dialog cannot be opened.</extracomment>
+        <translation>Het station kan niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <extracomment>Title of the save dialog.</extracomment>
+        <translation>Bestand opslaan</translation>
+    </message>
+    <message>
+        <source>Where do you wish to save the text file?</source>
+        <extracomment>Heading of the save dialog, one line of about 250 pixels.</extracomment>
+        <translation>Waar wil je het tekstbestand opslaan?</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <extracomment>What a screen reader calls the list of drives (volumes) in the save dialog.</extracomment>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <extracomment>What a screen reader calls the list of folders in the save dialog.</extracomment>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <extracomment>Stands above the box for the file&apos;s name.</extracomment>
+        <translation>Bestandsnaam:</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <extracomment>What a screen reader calls the box for the file&apos;s name.</extracomment>
+        <translation>Bestandsnaam</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Button that saves the worksheet file.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Button that closes the save dialog without saving.</extracomment>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Could not create the file.</source>
+        <extracomment>The worksheet file could not be written (no such folder, no right to write there, a full disk); the dialog stays open.</extracomment>
+        <translation>Het bestand kon niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>File Created!</source>
+        <extracomment>The worksheet file has been saved.</extracomment>
+        <translation>Bestand opgeslagen!</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <extracomment>Stands left of the list of file types in the save dialog.</extracomment>
+        <translation>Bestandstype</translation>
+    </message>
+    <message>
+        <source>Text file (*.txt)</source>
+        <extracomment>A choice in the save dialog&apos;s list of file types.</extracomment>
+        <translation>Tekstbestand (*.txt)</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <extracomment>A choice in the save dialog&apos;s list of file types.</extracomment>
+        <translation>PDF-bestand (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>DrillMode</name>
+    <message>
+        <source>Wrong, the correct awnser is %1.</source>
+        <extracomment>After a wrong answer; %1 is the correct answer, a whole number such as 42 or -4. (The English is misspelt on purpose.)</extracomment>
+        <translation>Fout! Het goede antwoord is %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Tallimo</source>
+        <extracomment>The program&apos;s name: the window&apos;s title and the start screen&apos;s large heading.</extracomment>
+        <translation>Tallimo</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <extracomment>What a screen reader calls the list of operations (addition, subtraction, ...).</extracomment>
+        <translation>Soort som</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <extracomment>What a screen reader calls the list Easy, Medium, Difficult.</extracomment>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Multiple choice</source>
+        <extracomment>What a screen reader calls the list Yes, No: four answers to click, or a typed one.</extracomment>
+        <translation>Meerkeuze</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <extracomment>What a screen reader calls the box the pupil types the answer into.</extracomment>
+        <translation>Antwoord</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <extracomment>Operation to practise, in a list about 50 pixels wide.</extracomment>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Substraction</source>
+        <extracomment>Operation to practise (the English word is misspelt on purpose); about 50 pixels.</extracomment>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <extracomment>Operation to practise, in a list about 50 pixels wide.</extracomment>
+        <translation>Gedeeld</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <extracomment>Operation to practise, in a list about 50 pixels wide.</extracomment>
+        <translation>Keer</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <extracomment>Answer to &quot;Multiplechoice? :&quot;: four answers to click.</extracomment>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Answer to &quot;Multiplechoice? :&quot;: the pupil types the answer.</extracomment>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <extracomment>Button that starts a drill (practice one problem at a time); 60 pixels wide.</extracomment>
+        <translation>Oefenen</translation>
+    </message>
+    <message>
+        <source>Create a test</source>
+        <extracomment>Button that opens the worksheet plan (&quot;test&quot; means a worksheet of problems to print or save); one line of about 68 pixels.</extracomment>
+        <translation>Toets maken</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Button that opens the help page.</extracomment>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Welcome To</source>
+        <extracomment>Large heading of the start screen, on the line above the program&apos;s name &quot;Tallimo&quot;.</extracomment>
+        <translation>Welkom bij</translation>
+    </message>
+    <message>
+        <source>Choose what you wish to exercise:</source>
+        <extracomment>Stands left of the list of operations (addition, subtraction, ...); must end before the list, about 180 pixels.</extracomment>
+        <translation>Wat wil je oefenen?</translation>
+    </message>
+    <message>
+        <source>Choose the difficulty:</source>
+        <extracomment>Stands left of the list Easy, Medium, Difficult; must end before it, about 115 pixels.</extracomment>
+        <translation>Kies het niveau:</translation>
+    </message>
+    <message>
+        <source>Multiplechoice? :</source>
+        <extracomment>Stands left of the list Yes, No: Yes shows four answers to click, No lets the pupil type the answer. Must end before the list, about 100 pixels.</extracomment>
+        <translation>Meerkeuze?</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>Button that starts the drill chosen in the three lists.</extracomment>
+        <translation>Beginnen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Button beside the typed answer that checks it; only 21 pixels wide, keep it to two letters.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save test in a text file</source>
+        <extracomment>Check box: the worksheet (&quot;test&quot;) is written to a file through the save dialog.</extracomment>
+        <translation>Toets opslaan als tekstbestand</translation>
+    </message>
+    <message>
+        <source>Print the test</source>
+        <extracomment>Check box: the worksheet (&quot;test&quot;) goes to the printer.</extracomment>
+        <translation>Toets afdrukken</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>Level of the problems: a choice in the drill and the heading of a row of the worksheet plan, at most 45 pixels.</extracomment>
+        <translation>Makkelijk</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <extracomment>Level of the problems, between Easy and Difficult; at most 45 pixels.</extracomment>
+        <translation>Normaal</translation>
+    </message>
+    <message>
+        <source>Difficult</source>
+        <extracomment>Level of the problems, the hardest; at most 45 pixels.</extracomment>
+        <translation>Moeilijk</translation>
+    </message>
+    <message>
+        <source>questions</source>
+        <extracomment>Stands under the total number of problems in the worksheet plan (&quot;24 questions&quot;).</extracomment>
+        <translation>sommen</translation>
+    </message>
+    <message>
+        <source>Generate test</source>
+        <extracomment>Button that saves and/or prints the worksheet; may take two lines of about 60 pixels.</extracomment>
+        <translation>Toets maken</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Button that ends the program; one line, 60 pixels wide.</extracomment>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <extracomment>What a screen reader calls the arrow that adds one to a plan cell; %1 names the cell (&quot;Easy addition&quot;).</extracomment>
+        <translation>%1, één meer</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <extracomment>What a screen reader calls the arrow that takes one from a plan cell; %1 names the cell.</extracomment>
+        <translation>%1, één minder</translation>
+    </message>
+    <message>
+        <source>Easy addition</source>
+        <extracomment>What a screen reader calls a cell of the worksheet plan: how many problems of this level and operation the worksheet gets.</extracomment>
+        <translation>Plussommen, makkelijk</translation>
+    </message>
+    <message>
+        <source>Easy subtraction</source>
+        <translation>Minsommen, makkelijk</translation>
+    </message>
+    <message>
+        <source>Easy multiplication</source>
+        <translation>Keersommen, makkelijk</translation>
+    </message>
+    <message>
+        <source>Easy division</source>
+        <translation>Deelsommen, makkelijk</translation>
+    </message>
+    <message>
+        <source>Medium addition</source>
+        <translation>Plussommen, normaal</translation>
+    </message>
+    <message>
+        <source>Medium subtraction</source>
+        <translation>Minsommen, normaal</translation>
+    </message>
+    <message>
+        <source>Medium multiplication</source>
+        <translation>Keersommen, normaal</translation>
+    </message>
+    <message>
+        <source>Medium division</source>
+        <translation>Deelsommen, normaal</translation>
+    </message>
+    <message>
+        <source>Difficult addition</source>
+        <translation>Plussommen, moeilijk</translation>
+    </message>
+    <message>
+        <source>Difficult subtraction</source>
+        <translation>Minsommen, moeilijk</translation>
+    </message>
+    <message>
+        <source>Difficult multiplication</source>
+        <translation>Keersommen, moeilijk</translation>
+    </message>
+    <message>
+        <source>Difficult division</source>
+        <translation>Deelsommen, moeilijk</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <extracomment>Check box on the worksheet plan: an answer key is made with the worksheet.</extracomment>
+        <translation>Antwoorden</translation>
+    </message>
+</context>
+<context>
+    <name>GenerateTest</name>
+    <message>
+        <source>You must atleast select one option</source>
+        <extracomment>Neither &quot;Save test in a text file&quot; nor &quot;Print the test&quot; is checked. (The English is misspelt on purpose.)</extracomment>
+        <translation>Kies ten minste een van de twee mogelijkheden.</translation>
+    </message>
+    <message>
+        <source>No printer is set up, so the test was not printed. You can save it as a PDF file instead.</source>
+        <extracomment>Shown after &quot;Generate test&quot; when the system has no printer.</extracomment>
+        <translation>Er is geen printer ingesteld, dus de toets is niet afgedrukt. Je kunt hem in plaats daarvan opslaan als PDF-bestand.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpCommand</name>
+    <message>
+        <source>Their has been an error opening the help file, make sure you have the latest windows updates installed(hh.exe is needed)</source>
+        <extracomment>The help page could not be opened. (The English, which names the Windows help viewer, keeps its mistakes on purpose; a translation may simply say the help could not be opened.)</extracomment>
+        <translation>De hulp kon niet worden geopend.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Tallimo</source>
+        <extracomment>Title of every message box: the program&apos;s name.</extracomment>
+        <translation>Tallimo</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Math Test</source>
+        <extracomment>First line of a saved worksheet, above the problems (&quot;7 + 3 =&quot;).</extracomment>
+        <translation>Rekentoets</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>First line of an answer file and heading of a printed answer page.</extracomment>
+        <translation>Antwoorden</translation>
+    </message>
+</context>
+</TS>

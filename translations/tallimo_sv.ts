@@ -1,0 +1,334 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv_SE">
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Could not access drive.</source>
+        <extracomment>The drive (volume) or folder chosen in the save dialog cannot be opened.</extracomment>
+        <translation>Det går inte att öppna enheten.</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <extracomment>Title of the save dialog.</extracomment>
+        <translation>Spara fil</translation>
+    </message>
+    <message>
+        <source>Where do you wish to save the text file?</source>
+        <extracomment>Heading of the save dialog, one line of about 250 pixels.</extracomment>
+        <translation>Var vill du spara textfilen?</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <extracomment>What a screen reader calls the list of drives (volumes) in the save dialog.</extracomment>
+        <translation>Enhet</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <extracomment>What a screen reader calls the list of folders in the save dialog.</extracomment>
+        <translation>Mapp</translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <extracomment>Stands above the box for the file&apos;s name.</extracomment>
+        <translation>Filnamn:</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <extracomment>What a screen reader calls the box for the file&apos;s name.</extracomment>
+        <translation>Filnamn</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Button that saves the worksheet file.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Button that closes the save dialog without saving.</extracomment>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Could not create the file.</source>
+        <extracomment>The worksheet file could not be written (no such folder, no right to write there, a full disk); the dialog stays open.</extracomment>
+        <translation>Det gick inte att spara filen.</translation>
+    </message>
+    <message>
+        <source>File Created!</source>
+        <extracomment>The worksheet file has been saved.</extracomment>
+        <translation>Filen har sparats!</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <extracomment>Stands left of the list of file types in the save dialog.</extracomment>
+        <translation>Filtyp</translation>
+    </message>
+    <message>
+        <source>Text file (*.txt)</source>
+        <extracomment>A choice in the save dialog&apos;s list of file types.</extracomment>
+        <translation>Textfil (*.txt)</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <extracomment>A choice in the save dialog&apos;s list of file types.</extracomment>
+        <translation>PDF-fil (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>DrillMode</name>
+    <message>
+        <source>Wrong, the correct awnser is %1.</source>
+        <extracomment>After a wrong answer; %1 is the correct answer, a whole number such as 42 or -4. (The English is misspelt on purpose.)</extracomment>
+        <translation>Fel! Rätt svar är %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Tallimo</source>
+        <extracomment>The program&apos;s name: the window&apos;s title and the start screen&apos;s large heading.</extracomment>
+        <translation>Tallimo</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <extracomment>What a screen reader calls the list of operations (addition, subtraction, ...).</extracomment>
+        <translation>Räknesätt</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <extracomment>What a screen reader calls the list Easy, Medium, Difficult.</extracomment>
+        <translation>Svårighetsgrad</translation>
+    </message>
+    <message>
+        <source>Multiple choice</source>
+        <extracomment>What a screen reader calls the list Yes, No: four answers to click, or a typed one.</extracomment>
+        <translation>Flerval</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <extracomment>What a screen reader calls the box the pupil types the answer into.</extracomment>
+        <translation>Svar</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <extracomment>Operation to practise, in a list about 50 pixels wide.</extracomment>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Substraction</source>
+        <extracomment>Operation to practise (the English word is misspelt on purpose); about 50 pixels.</extracomment>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <extracomment>Operation to practise, in a list about 50 pixels wide.</extracomment>
+        <translation>Delat</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <extracomment>Operation to practise, in a list about 50 pixels wide.</extracomment>
+        <translation>Gånger</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <extracomment>Answer to &quot;Multiplechoice? :&quot;: four answers to click.</extracomment>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Answer to &quot;Multiplechoice? :&quot;: the pupil types the answer.</extracomment>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <extracomment>Button that starts a drill (practice one problem at a time); 60 pixels wide.</extracomment>
+        <translation>Öva</translation>
+    </message>
+    <message>
+        <source>Create a test</source>
+        <extracomment>Button that opens the worksheet plan (&quot;test&quot; means a worksheet of problems to print or save); one line of about 68 pixels.</extracomment>
+        <translation>Skapa prov</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Button that opens the help page.</extracomment>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>Welcome To</source>
+        <extracomment>Large heading of the start screen, on the line above the program&apos;s name &quot;Tallimo&quot;.</extracomment>
+        <translation>Välkommen</translation>
+    </message>
+    <message>
+        <source>Choose what you wish to exercise:</source>
+        <extracomment>Stands left of the list of operations (addition, subtraction, ...); must end before the list, about 180 pixels.</extracomment>
+        <translation>Vad vill du öva på?</translation>
+    </message>
+    <message>
+        <source>Choose the difficulty:</source>
+        <extracomment>Stands left of the list Easy, Medium, Difficult; must end before it, about 115 pixels.</extracomment>
+        <translation>Välj nivå:</translation>
+    </message>
+    <message>
+        <source>Multiplechoice? :</source>
+        <extracomment>Stands left of the list Yes, No: Yes shows four answers to click, No lets the pupil type the answer. Must end before the list, about 100 pixels.</extracomment>
+        <translation>Flerval?</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>Button that starts the drill chosen in the three lists.</extracomment>
+        <translation>Börja</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Button beside the typed answer that checks it; only 21 pixels wide, keep it to two letters.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save test in a text file</source>
+        <extracomment>Check box: the worksheet (&quot;test&quot;) is written to a file through the save dialog.</extracomment>
+        <translation>Spara provet i en textfil</translation>
+    </message>
+    <message>
+        <source>Print the test</source>
+        <extracomment>Check box: the worksheet (&quot;test&quot;) goes to the printer.</extracomment>
+        <translation>Skriv ut provet</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>Level of the problems: a choice in the drill and the heading of a row of the worksheet plan, at most 45 pixels.</extracomment>
+        <translation>Lätt</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <extracomment>Level of the problems, between Easy and Difficult; at most 45 pixels.</extracomment>
+        <translation>Medel</translation>
+    </message>
+    <message>
+        <source>Difficult</source>
+        <extracomment>Level of the problems, the hardest; at most 45 pixels.</extracomment>
+        <translation>Svår</translation>
+    </message>
+    <message>
+        <source>questions</source>
+        <extracomment>Stands under the total number of problems in the worksheet plan (&quot;24 questions&quot;).</extracomment>
+        <translation>uppgifter</translation>
+    </message>
+    <message>
+        <source>Generate test</source>
+        <extracomment>Button that saves and/or prints the worksheet; may take two lines of about 60 pixels.</extracomment>
+        <translation>Skapa provet</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Button that ends the program; one line, 60 pixels wide.</extracomment>
+        <translation>Avsluta</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <extracomment>What a screen reader calls the arrow that adds one to a plan cell; %1 names the cell (&quot;Easy addition&quot;).</extracomment>
+        <translation>%1, en till</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <extracomment>What a screen reader calls the arrow that takes one from a plan cell; %1 names the cell.</extracomment>
+        <translation>%1, en mindre</translation>
+    </message>
+    <message>
+        <source>Easy addition</source>
+        <extracomment>What a screen reader calls a cell of the worksheet plan: how many problems of this level and operation the worksheet gets.</extracomment>
+        <translation>Addition, lätt</translation>
+    </message>
+    <message>
+        <source>Easy subtraction</source>
+        <translation>Subtraktion, lätt</translation>
+    </message>
+    <message>
+        <source>Easy multiplication</source>
+        <translation>Multiplikation, lätt</translation>
+    </message>
+    <message>
+        <source>Easy division</source>
+        <translation>Division, lätt</translation>
+    </message>
+    <message>
+        <source>Medium addition</source>
+        <translation>Addition, medel</translation>
+    </message>
+    <message>
+        <source>Medium subtraction</source>
+        <translation>Subtraktion, medel</translation>
+    </message>
+    <message>
+        <source>Medium multiplication</source>
+        <translation>Multiplikation, medel</translation>
+    </message>
+    <message>
+        <source>Medium division</source>
+        <translation>Division, medel</translation>
+    </message>
+    <message>
+        <source>Difficult addition</source>
+        <translation>Addition, svår</translation>
+    </message>
+    <message>
+        <source>Difficult subtraction</source>
+        <translation>Subtraktion, svår</translation>
+    </message>
+    <message>
+        <source>Difficult multiplication</source>
+        <translation>Multiplikation, svår</translation>
+    </message>
+    <message>
+        <source>Difficult division</source>
+        <translation>Division, svår</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <extracomment>Check box on the worksheet plan: an answer key is made with the worksheet.</extracomment>
+        <translation>Facit</translation>
+    </message>
+</context>
+<context>
+    <name>GenerateTest</name>
+    <message>
+        <source>You must atleast select one option</source>
+        <extracomment>Neither &quot;Save test in a text file&quot; nor &quot;Print the test&quot; is checked. (The English is misspelt on purpose.)</extracomment>
+        <translation>Välj minst ett av de två alternativen.</translation>
+    </message>
+    <message>
+        <source>No printer is set up, so the test was not printed. You can save it as a PDF file instead.</source>
+        <extracomment>Shown after &quot;Generate test&quot; when the system has no printer.</extracomment>
+        <translation>Ingen skrivare är inställd, så provet skrevs inte ut. Du kan spara det som en PDF-fil i stället.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpCommand</name>
+    <message>
+        <source>Their has been an error opening the help file, make sure you have the latest windows updates installed(hh.exe is needed)</source>
+        <extracomment>The help page could not be opened. (The English, which names the Windows help viewer, keeps its mistakes on purpose; a translation may simply say the help could not be opened.)</extracomment>
+        <translation>Det gick inte att öppna hjälpen.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Tallimo</source>
+        <extracomment>Title of every message box: the program&apos;s name.</extracomment>
+        <translation>Tallimo</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Math Test</source>
+        <extracomment>First line of a saved worksheet, above the problems (&quot;7 + 3 =&quot;).</extracomment>
+        <translation>Matteprov</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>First line of an answer file and heading of a printed answer page.</extracomment>
+        <translation>Facit</translation>
+    </message>
+</context>
+</TS>
