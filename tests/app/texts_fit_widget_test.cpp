@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every screen in every language: the welcome screen, the drill's set-up and problems, the plan,
+// the save dialog and every message the walk brings up. Each visible control's text must fit its
+// box and run into nothing; in German, every text that is a word must be German.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/help_viewer.h"
+#include "app/program.h"
+#include "support/temporary_home.h"
+#include "support/text_fit.h"
+#include "window/message_box.h"
+#include "window/ui_catalogs.h"
+#include "window/ui_language.h"
+#include "worksheet/dialog.h"
+#include "worksheet/generate_test.h"
+
+namespace tallimo {
+namespace {
+
+using testing::TextFit;
+
+class ViewerThatNeverStarts final : public HelpViewerStarter {
+  public:
+    bool StartDetached(const QString&, const QStringList&) override { return false; }
+};
+
+// The save dialog's drives and folders are the user's, not the program's texts.
+const QStringList kDialogUserContent{QStringLiteral("Drive1"), QStringLiteral("Dir1")};
+
+// Walks the program in the language given, measuring each screen and each message it shows.
+TextFit WalkEveryScreen(const QString& language) {
+    TextFit fit;
+    SetUiLanguage(language);
+    const UiCatalogs catalogs;
+    EXPECT_EQ(catalogs.translated(), language != QLatin1String("en")) << language.toStdString();
+
+    QStringList messages;
+    const ScopedMessageHandler recorder([&](const QString& text) { messages << text; });
+    testing::TemporaryHome home;
+    ViewerThatNeverStarts viewer;
+    ProgramSeams seams;
+    seams.helpViewer = &viewer;
+    seams.helpFolders = {home.filePath(QStringLiteral("no help here"))};
+    seams.printers = [] { return std::unique_ptr<QPrinter>(); };  // no printer set up
+    Program program(seams);
+    program.show();
+    Form1& form = program.form1();
+    const auto click = [&](const char* name) {
+        form.control<QPushButton>(QLatin1String(name))->click();
+    };
+    fit.measure(QStringLiteral("welcome"), form);
+
+    click("Command1");
+    fit.measure(QStringLiteral("drill set-up"), form);
+    click("startbutton");  // Addition, Medium, multiple choice
+    fit.measure(QStringLiteral("drill problem"), form);
+    const DrillState& state = form.drillState();
+    for (int slot = 1; slot <= 4; ++slot) {
+        if (QString::number(state.choices[slot]) !=
+            QString::fromStdString(state.expectedAnswerText)) {
+            click(QStringLiteral("Command%1").arg(slot + 4).toLatin1().constData());
+            break;  // the wrong-answer message
+        }
+    }
+    click("Command1");
+    form.control<QComboBox>(QStringLiteral("Combo3"))->setCurrentIndex(1);
+    click("startbutton");
+    form.control<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("123456"));
+    fit.measure(QStringLiteral("drill typed answer"), form);
+
+    click("Command2");
+    fit.measure(QStringLiteral("plan"), form);
+    auto* save = form.control<QCheckBox>(QStringLiteral("Check1"));
+    auto* print = form.control<QCheckBox>(QStringLiteral("Check2"));
+    save->setChecked(false);
+    print->setChecked(false);
+    click("Command10");  // neither option
+    print->setChecked(true);
+    click("Command10");  // printing, with no printer
+    print->setChecked(false);
+    save->setChecked(true);
+    click("Command10");
+    Dialog* dialog = program.generateTest().dialog();
+    EXPECT_NE(dialog, nullptr);
+    if (dialog != nullptr) {
+        fit.measure(QStringLiteral("save dialog"), *dialog, kDialogUserContent);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        name->setText(QStringLiteral("no such folder/sheet.txt"));
+        dialog->OKButton_Click();  // the file cannot be created
+        name->setText(QStringLiteral("sheet.txt"));
+        dialog->OKButton_Click();  // created
+    }
+    // A home that is not there: the dialog cannot open its folder.
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.filePath(QStringLiteral("gone"))));
+    click("Command10");
+    qputenv("HOME", savedHome);
+    if (Dialog* again = program.generateTest().dialog()) {
+        again->CancelButton_Click();
+    }
+    click("Command4");  // Help, whose viewer does not start
+
+    EXPECT_GE(messages.size(), 6) << language.toStdString() << ": "
+                                  << messages.join(" | ").toStdString();
+    for (int i = 0; i < messages.size(); ++i) {
+        const std::unique_ptr<QMessageBox> box = MakeMessageBox(&form, messages[i]);
+        box->show();
+        fit.measure(QStringLiteral("message %1").arg(i + 1), *box);
+    }
+    return fit;
+}
+
+bool HasLetters(const QString& text) {
+    for (const QChar c : text) {
+        if (c.isLetter()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class TextsFit : public ::testing::Test {
+  protected:
+    void TearDown() override { SetUiLanguage(QStringLiteral("en")); }
+};
+
+// The English window keeps its layout as it was made, and two operations were always wider than
+// their list: the closed list shows "Substracti" and "Multiplica". Every other text fits.
+const QStringList kEnglishAsItWasMade{
+    QStringLiteral("drill set-up: Combo1: \"Substraction\" "),
+    QStringLiteral("drill set-up: Combo1: \"Multiplication\" ")};
+
+bool MadeSo(const QString& language, const QString& fault) {
+    if (language != QLatin1String("en")) {
+        return false;
+    }
+    for (const QString& known : kEnglishAsItWasMade) {
+        if (fault.startsWith(known)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(TextsFit, EveryTextFitsItsControlOnEveryScreenInEveryLanguage) {
+    QStringList languages{QStringLiteral("en")};
+    languages << TranslatedLanguages();
+    for (const QString& language : languages) {
+        const TextFit fit = WalkEveryScreen(language);
+        QStringList faults;
+        for (const QString& fault : fit.faults()) {
+            if (!MadeSo(language, fault)) {
+                faults << fault;
+            }
+        }
+        EXPECT_TRUE(faults.isEmpty()) << language.toStdString() << ": "
+                                      << faults.first().toStdString() << "\n(" << faults.size()
+                                      << " in all)\n"
+                                      << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST_F(TextsFit, InGermanEveryWordOnEveryScreenIsGerman) {
+    const TextFit english = WalkEveryScreen(QStringLiteral("en"));
+    const TextFit german = WalkEveryScreen(QStringLiteral("de"));
+    std::map<QString, QString> englishAt;
+    for (const testing::ShownText& shown : english.shown()) {
+        englishAt[shown.place] = shown.text;
+    }
+    // The same in German: the program's name, OK, the file name it suggests and the sign "x".
+    const QStringList sameInGerman{QStringLiteral("Tallimo"), QStringLiteral("OK"),
+                                   QStringLiteral("mathtest.txt"), QStringLiteral("x")};
+    int compared = 0;
+    for (const testing::ShownText& shown : german.shown()) {
+        const auto found = englishAt.find(shown.place);
+        ASSERT_NE(found, englishAt.end()) << "only in German: " << shown.place.toStdString();
+        if (!HasLetters(found->second) || sameInGerman.contains(found->second)) {
+            continue;
+        }
+        ++compared;
+        EXPECT_NE(shown.text, found->second) << shown.place.toStdString() << " is still English";
+    }
+    EXPECT_EQ(german.shown().size(), english.shown().size());
+    EXPECT_GT(compared, 40);
+}
+
+}  // namespace
+}  // namespace tallimo
