@@ -40,6 +40,9 @@ depended_packages=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
     grep -Fxq "$library" <<<"$depended_packages" || fail "Depends lacks $library"
 done
+# Qt's own texts (a message box's button, a text box's menu) follow the language from Qt's catalogs.
+tr ',' '\n' <<<"$(field Recommends)" | awk '{ print $1 }' | grep -Fxq qt6-translations-l10n ||
+    fail "Recommends lacks qt6-translations-l10n"
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }' | sed 's|^\./|/|')
 for installed in "$bindir/tallimo" \
