@@ -15,7 +15,7 @@
     </message>
     <message>
         <source>Where do you wish to save the text file?</source>
-        <extracomment>Heading of the save dialog, one line of about 250 pixels.</extracomment>
+        <extracomment>Heading of the save dialog, one line of 257 pixels.</extracomment>
         <translation>Onde você quer salvar o arquivo de texto?</translation>
     </message>
     <message>
@@ -30,7 +30,7 @@
     </message>
     <message>
         <source>Filename:</source>
-        <extracomment>Stands above the box for the file&apos;s name.</extracomment>
+        <extracomment>Stands above the box for the file&apos;s name, which hides whatever reaches below the line: use no letter with a tail (g, j, p, q, y).</extracomment>
         <translation>Nome:</translation>
     </message>
     <message>
@@ -40,12 +40,12 @@
     </message>
     <message>
         <source>OK</source>
-        <extracomment>Button that saves the worksheet file.</extracomment>
+        <extracomment>Button that saves the worksheet file; 81 pixels.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <extracomment>Button that closes the save dialog without saving.</extracomment>
+        <extracomment>Button that closes the save dialog without saving; 81 pixels.</extracomment>
         <translation>Cancelar</translation>
     </message>
     <message>
@@ -111,22 +111,22 @@
     </message>
     <message>
         <source>Addition</source>
-        <extracomment>Operation to practise, in a list about 50 pixels wide.</extracomment>
+        <extracomment>Operation to practise, shown in a list 46 pixels wide (about 8 letters): the word children read the sign with (&quot;plus&quot;) is shorter than the operation&apos;s name.</extracomment>
         <translation>Mais</translation>
     </message>
     <message>
         <source>Substraction</source>
-        <extracomment>Operation to practise (the English word is misspelt on purpose); about 50 pixels.</extracomment>
+        <extracomment>Operation to practise (the English word is misspelt on purpose); 46 pixels.</extracomment>
         <translation>Menos</translation>
     </message>
     <message>
         <source>Division</source>
-        <extracomment>Operation to practise, in a list about 50 pixels wide.</extracomment>
+        <extracomment>Operation to practise; 46 pixels.</extracomment>
         <translation>Dividido</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <extracomment>Operation to practise, in a list about 50 pixels wide.</extracomment>
+        <extracomment>Operation to practise; 46 pixels.</extracomment>
         <translation>Vezes</translation>
     </message>
     <message>
@@ -141,87 +141,87 @@
     </message>
     <message>
         <source>Exercise</source>
-        <extracomment>Button that starts a drill (practice one problem at a time); 60 pixels wide.</extracomment>
+        <extracomment>Button that starts a drill (practice, one problem at a time); one line of 63 pixels.</extracomment>
         <translation>Praticar</translation>
     </message>
     <message>
         <source>Create a test</source>
-        <extracomment>Button that opens the worksheet plan (&quot;test&quot; means a worksheet of problems to print or save); one line of about 68 pixels.</extracomment>
+        <extracomment>Button that opens the worksheet plan (&quot;test&quot; means a worksheet of problems to print or save); one line of 71 pixels.</extracomment>
         <translation>Criar prova</translation>
     </message>
     <message>
         <source>Help</source>
-        <extracomment>Button that opens the help page.</extracomment>
+        <extracomment>Button that opens the help page; one line of 71 pixels.</extracomment>
         <translation>Ajuda</translation>
     </message>
     <message>
         <source>Welcome To</source>
-        <extracomment>Large heading of the start screen, on the line above the program&apos;s name &quot;Tallimo&quot;.</extracomment>
+        <extracomment>Large heading of the start screen, on the line above the program&apos;s name &quot;Tallimo&quot;; 169 pixels in large bold letters (about 11 letters).</extracomment>
         <translation>Bem-vindo ao</translation>
     </message>
     <message>
         <source>Choose what you wish to exercise:</source>
-        <extracomment>Stands left of the list of operations (addition, subtraction, ...); must end before the list, about 180 pixels.</extracomment>
+        <extracomment>Stands left of the list of operations (addition, subtraction, ...); must end before the list, 184 pixels (about 32 letters).</extracomment>
         <translation>O que você quer praticar?</translation>
     </message>
     <message>
         <source>Choose the difficulty:</source>
-        <extracomment>Stands left of the list Easy, Medium, Difficult; must end before it, about 115 pixels.</extracomment>
+        <extracomment>Stands left of the list Easy, Medium, Difficult; must end before it, 120 pixels.</extracomment>
         <translation>Escolha o nível:</translation>
     </message>
     <message>
         <source>Multiplechoice? :</source>
-        <extracomment>Stands left of the list Yes, No: Yes shows four answers to click, No lets the pupil type the answer. Must end before the list, about 100 pixels.</extracomment>
+        <extracomment>Stands left of the list Yes, No: Yes shows four answers to click, No lets the pupil type the answer. Must end before the list, 104 pixels (about 18 letters).</extracomment>
         <translation>Múltipla escolha?</translation>
     </message>
     <message>
         <source>Start</source>
-        <extracomment>Button that starts the drill chosen in the three lists.</extracomment>
+        <extracomment>Button that starts the drill chosen in the three lists; one line of 71 pixels.</extracomment>
         <translation>Começar</translation>
     </message>
     <message>
         <source>OK</source>
-        <extracomment>Button beside the typed answer that checks it; only 21 pixels wide, keep it to two letters.</extracomment>
+        <extracomment>Button beside the typed answer that checks it; only 23 pixels wide, keep it to two letters.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Save test in a text file</source>
-        <extracomment>Check box: the worksheet (&quot;test&quot;) is written to a file through the save dialog.</extracomment>
+        <extracomment>Check box: the worksheet (&quot;test&quot;) is written to a file through the save dialog; 189 pixels (about 34 letters).</extracomment>
         <translation>Salvar a prova em um arquivo de texto</translation>
     </message>
     <message>
         <source>Print the test</source>
-        <extracomment>Check box: the worksheet (&quot;test&quot;) goes to the printer.</extracomment>
+        <extracomment>Check box: the worksheet (&quot;test&quot;) goes to the printer; 189 pixels.</extracomment>
         <translation>Imprimir a prova</translation>
     </message>
     <message>
         <source>Easy</source>
-        <extracomment>Level of the problems: a choice in the drill and the heading of a row of the worksheet plan, at most 45 pixels.</extracomment>
+        <extracomment>Level of the problems: a choice in the drill and the heading of a row of the worksheet plan. At most 46 pixels (about 8 letters).</extracomment>
         <translation>Fácil</translation>
     </message>
     <message>
         <source>Medium</source>
-        <extracomment>Level of the problems, between Easy and Difficult; at most 45 pixels.</extracomment>
+        <extracomment>Level of the problems, between Easy and Difficult; at most 46 pixels.</extracomment>
         <translation>Médio</translation>
     </message>
     <message>
         <source>Difficult</source>
-        <extracomment>Level of the problems, the hardest; at most 45 pixels.</extracomment>
+        <extracomment>Level of the problems, the hardest; at most 46 pixels.</extracomment>
         <translation>Difícil</translation>
     </message>
     <message>
         <source>questions</source>
-        <extracomment>Stands under the total number of problems in the worksheet plan (&quot;24 questions&quot;).</extracomment>
+        <extracomment>Stands under the total number of problems in the worksheet plan (&quot;24 questions&quot;), whatever the number; 78 pixels.</extracomment>
         <translation>questões</translation>
     </message>
     <message>
         <source>Generate test</source>
-        <extracomment>Button that saves and/or prints the worksheet; may take two lines of about 60 pixels.</extracomment>
+        <extracomment>Button that saves and/or prints the worksheet; two lines of 63 pixels at most.</extracomment>
         <translation>Gerar prova</translation>
     </message>
     <message>
         <source>Exit</source>
-        <extracomment>Button that ends the program; one line, 60 pixels wide.</extracomment>
+        <extracomment>Button that ends the program; one line of 63 pixels.</extracomment>
         <translation>Sair</translation>
     </message>
     <message>

@@ -158,13 +158,14 @@ void Form1::orderTabs() {
 void Form1::fillChoiceLists() {
     // The list shows the operation chosen, right of "Choose what you wish to exercise:".
     static const char* const kOperations[] = {
-        //: Operation to practise, in a list about 50 pixels wide.
+        //: Operation to practise, shown in a list 46 pixels wide (about 8 letters): the word
+        //: children read the sign with ("plus") is shorter than the operation's name.
         QT_TRANSLATE_NOOP("Form1", "Addition"),
-        //: Operation to practise (the English word is misspelt on purpose); about 50 pixels.
+        //: Operation to practise (the English word is misspelt on purpose); 46 pixels.
         QT_TRANSLATE_NOOP("Form1", "Substraction"),
-        //: Operation to practise, in a list about 50 pixels wide.
+        //: Operation to practise; 46 pixels.
         QT_TRANSLATE_NOOP("Form1", "Division"),
-        //: Operation to practise, in a list about 50 pixels wide.
+        //: Operation to practise; 46 pixels.
         QT_TRANSLATE_NOOP("Form1", "Multiplication")};
     // The levels are the plan's row headings too (form1_controls.cpp).
     static const char* const kLevels[] = {"Easy", "Medium", "Difficult"};

@@ -53,18 +53,19 @@ ControlSpec Kind(ControlGroup group, const QString& name, ControlKind kind, cons
 
 std::vector<ControlSpec> BuildTable() {
     std::vector<ControlSpec> table;
-    //: Button that starts a drill (practice one problem at a time); 60 pixels wide.
+    //: Button that starts a drill (practice, one problem at a time); one line of 63 pixels.
     table.push_back(Button(kWelcome, "Command1", QT_TRANSLATE_NOOP("Form1", "Exercise"),
                            {120, 240, 975, 375}, true));
     //: Button that opens the worksheet plan ("test" means a worksheet of problems to print or
-    //: save); one line of about 68 pixels.
+    //: save); one line of 71 pixels.
     table.push_back(Button(kWelcome, "Command2", QT_TRANSLATE_NOOP("Form1", "Create a test"),
                            {1440, 240, 1095, 375}, true));
-    //: Button that opens the help page.
+    //: Button that opens the help page; one line of 71 pixels.
     table.push_back(Button(kWelcome, "Command4", QT_TRANSLATE_NOOP("Form1", "Help"),
                            {4320, 240, 1095, 375}, true));
 
-    //: Large heading of the start screen, on the line above the program's name "Tallimo".
+    //: Large heading of the start screen, on the line above the program's name "Tallimo";
+    //: 169 pixels in large bold letters (about 11 letters).
     ControlSpec welcome = Label(kWelcome, "Label1", QT_TRANSLATE_NOOP("Form1", "Welcome To"),
                                 {1560, 1080, 2535, 735}, kHeading);
     welcome.visibleAtStart = true;
@@ -79,21 +80,21 @@ std::vector<ControlSpec> BuildTable() {
 
     // Drill set-up.
     //: Stands left of the list of operations (addition, subtraction, ...); must end before the
-    //: list, about 180 pixels.
+    //: list, 184 pixels (about 32 letters).
     table.push_back(Label(kDrill, "Label3",
                           QT_TRANSLATE_NOOP("Form1", "Choose what you wish to exercise:"),
                           {120, 1200, 4935, 255}));
     table.push_back(Kind(kDrill, "Combo1", ControlKind::DropDownList, "", {2880, 1200, 1095, 315}));
-    //: Stands left of the list Easy, Medium, Difficult; must end before it, about 115 pixels.
+    //: Stands left of the list Easy, Medium, Difficult; must end before it, 120 pixels.
     table.push_back(Label(kDrill, "Label4", QT_TRANSLATE_NOOP("Form1", "Choose the difficulty:"),
                           {1080, 1680, 4935, 255}));
     table.push_back(Kind(kDrill, "Combo2", ControlKind::DropDownList, "", {2880, 1680, 1095, 315}));
     //: Stands left of the list Yes, No: Yes shows four answers to click, No lets the pupil type
-    //: the answer. Must end before the list, about 100 pixels.
+    //: the answer. Must end before the list, 104 pixels (about 18 letters).
     table.push_back(Label(kDrill, "Label5", QT_TRANSLATE_NOOP("Form1", "Multiplechoice? :"),
                           {1320, 2280, 4935, 255}));
     table.push_back(Kind(kDrill, "Combo3", ControlKind::DropDownList, "", {2880, 2160, 1095, 315}));
-    //: Button that starts the drill chosen in the three lists.
+    //: Button that starts the drill chosen in the three lists; one line of 71 pixels.
     table.push_back(Button(kDrill, "startbutton", QT_TRANSLATE_NOOP("Form1", "Start"),
                            {2880, 2760, 1095, 375}, false));
 
@@ -106,29 +107,30 @@ std::vector<ControlSpec> BuildTable() {
     table.push_back(Button(kDrill, "Command7", "", {3120, 2160, 735, 615}, false, kChoice));
     table.push_back(Button(kDrill, "Command8", "", {4200, 2160, 735, 615}, false, kChoice));
     table.push_back(Kind(kDrill, "Text1", ControlKind::TextBox, "", {2040, 2880, 1215, 285}));
-    //: Button beside the typed answer that checks it; only 21 pixels wide, keep it to two letters.
+    //: Button beside the typed answer that checks it; only 23 pixels wide, keep it to two letters.
     table.push_back(Button(kDrill, "Command9", QT_TRANSLATE_NOOP("Form1", "OK"),
                            {3360, 2880, 375, 375}, false));
 
     // Worksheet plan.
-    //: Check box: the worksheet ("test") is written to a file through the save dialog.
+    //: Check box: the worksheet ("test") is written to a file through the save dialog; 189
+    //: pixels (about 34 letters).
     table.push_back(Kind(kWorksheet, "Check1", ControlKind::CheckBox,
                          QT_TRANSLATE_NOOP("Form1", "Save test in a text file"),
                          {360, 840, 3135, 255}));
-    //: Check box: the worksheet ("test") goes to the printer.
+    //: Check box: the worksheet ("test") goes to the printer; 189 pixels.
     ControlSpec print = Kind(kWorksheet, "Check2", ControlKind::CheckBox,
                              QT_TRANSLATE_NOOP("Form1", "Print the test"), {360, 1080, 3135, 255});
     print.checked = true;
     table.push_back(print);
     // The levels head the plan's rows and are the drill's choices (Form1::fillChoiceLists).
     //: Level of the problems: a choice in the drill and the heading of a row of the worksheet
-    //: plan, at most 45 pixels.
+    //: plan. At most 46 pixels (about 8 letters).
     table.push_back(
         Label(kWorksheet, "Label8(0)", QT_TRANSLATE_NOOP("Form1", "Easy"), {360, 1560, 855, 255}));
-    //: Level of the problems, between Easy and Difficult; at most 45 pixels.
+    //: Level of the problems, between Easy and Difficult; at most 46 pixels.
     table.push_back(Label(kWorksheet, "Label8(1)", QT_TRANSLATE_NOOP("Form1", "Medium"),
                           {360, 2160, 855, 255}));
-    //: Level of the problems, the hardest; at most 45 pixels.
+    //: Level of the problems, the hardest; at most 46 pixels.
     table.push_back(Label(kWorksheet, "Label8(2)", QT_TRANSLATE_NOOP("Form1", "Difficult"),
                           {360, 2760, 855, 255}));
     // The operation signs head the columns as they stand in the problems, in every language.
@@ -146,17 +148,18 @@ std::vector<ControlSpec> BuildTable() {
                              "", {kSpinLefts[column], kRowTops[row], 150, 255}));
     }
     table.push_back(Label(kWorksheet, "Label9", "", {4440, 1560, 855, 375}, kTotal));
-    //: Stands under the total number of problems in the worksheet plan ("24 questions").
+    //: Stands under the total number of problems in the worksheet plan ("24 questions"),
+    //: whatever the number; 78 pixels.
     table.push_back(Label(kWorksheet, "Label10", QT_TRANSLATE_NOOP("Form1", "questions"),
                           {4440, 1920, 1215, 255}));
-    //: Button that saves and/or prints the worksheet; may take two lines of about 60 pixels.
+    //: Button that saves and/or prints the worksheet; two lines of 63 pixels at most.
     ControlSpec generate =
         Button(kWorksheet, "Command10", QT_TRANSLATE_NOOP("Form1", "Generate test"),
                {4440, 2280, 975, 495}, false);
     generate.defaultButton = true;
     table.push_back(generate);
 
-    //: Button that ends the program; one line, 60 pixels wide.
+    //: Button that ends the program; one line of 63 pixels.
     table.push_back(Button(kWelcome, "Command11", QT_TRANSLATE_NOOP("Form1", "Exit"),
                            {0, 3360, 975, 255}, true));
     return table;

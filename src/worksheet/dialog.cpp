@@ -98,7 +98,7 @@ Dialog::Dialog(WorksheetContext& context)
 }
 
 void Dialog::createControls() {
-    //: Heading of the save dialog, one line of about 250 pixels.
+    //: Heading of the save dialog, one line of 257 pixels.
     const QString where =
         Text(QT_TRANSLATE_NOOP("Dialog", "Where do you wish to save the text file?"));
     label1_ = Place(new QLabel(where, this), "Label1", kLabel1);
@@ -108,17 +108,18 @@ void Dialog::createControls() {
     dir1_ = Place(new FolderList(this), "Dir1", kDir1);
     //: What a screen reader calls the list of folders in the save dialog.
     dir1_->setAccessibleName(Text(QT_TRANSLATE_NOOP("Dialog", "Folder")));
-    //: Stands above the box for the file's name.
+    //: Stands above the box for the file's name, which hides whatever reaches below the line:
+    //: use no letter with a tail (g, j, p, q, y).
     label2_ =
         Place(new QLabel(Text(QT_TRANSLATE_NOOP("Dialog", "Filename:")), this), "Label2", kLabel2);
     // The suggested name is a file name, the same in every language.
     text1_ = Place(new QLineEdit(QStringLiteral("mathtest.txt"), this), "Text1", kText1);
     //: What a screen reader calls the box for the file's name.
     text1_->setAccessibleName(Text(QT_TRANSLATE_NOOP("Dialog", "Filename")));
-    //: Button that saves the worksheet file.
+    //: Button that saves the worksheet file; 81 pixels.
     okButton_ = Place(new QPushButton(Text(QT_TRANSLATE_NOOP("Dialog", "OK")), this), "OKButton",
                       kOKButton);
-    //: Button that closes the save dialog without saving.
+    //: Button that closes the save dialog without saving; 81 pixels.
     cancelButton_ = Place(new QPushButton(Text(QT_TRANSLATE_NOOP("Dialog", "Cancel")), this),
                           "CancelButton", kCancelButton);
     okButton_->setDefault(true);
