@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Desktop integration and the Debian package: the help page, the menu entry, the icon theme, the
+# Desktop integration and the Debian package: the help pages, the menu entry, the icon theme, the
 # AppStream metainfo, the manual page, the copyright file and the changelog are installed beside
 # the program, and CPack turns the install into a .deb.
 
@@ -7,6 +7,7 @@ set(TALLIMO_APP_ID io.github.tallimo.Tallimo)
 set(tallimo_assets ${PROJECT_SOURCE_DIR}/assets)
 
 install(FILES ${tallimo_assets}/tallimo.html DESTINATION ${CMAKE_INSTALL_DATADIR}/tallimo)
+install(DIRECTORY ${tallimo_assets}/help DESTINATION ${CMAKE_INSTALL_DATADIR}/tallimo)
 install(FILES ${tallimo_assets}/tallimo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${tallimo_assets}/${TALLIMO_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

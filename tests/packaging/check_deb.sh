@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a configured build and checks what a user would get from it:
-# the name, section and computed dependencies, every installed file the menu and Help rely on,
-# the copyright file, the manual page and the changelog of this version, the installed desktop
-# files still valid, a program that looks for its help page exactly where the package puts it,
-# and no error or warning from lintian.
+# the name, section and computed dependencies, every installed file the menu and Help rely on (the
+# help page of every language in assets/help/ too), the copyright file and the changelog of this
+# version, the installed desktop files still valid, a program that looks for its help page
+# exactly where the package puts it, and no error or warning from lintian.
 #
-#   check_deb.sh <build dir> <output dir> <version> <full bindir> <full datadir> <app id>
+#   check_deb.sh <build dir> <output dir> <version> <full bindir> <full datadir> <app id> <source dir>
 set -euo pipefail
-build_dir=$1 out_dir=$2 version=$3 bindir=$4 datadir=$5 app_id=$6
+build_dir=$1 out_dir=$2 version=$3 bindir=$4 datadir=$5 app_id=$6 source_dir=$7
 
 failures=0
 fail() {
@@ -60,6 +60,14 @@ for installed in "$bindir/tallimo" \
     "$datadir/man/man1/tallimo.1.gz"; do
     grep -Fxq "$installed" <<<"$contents" || fail "the package lacks $installed"
 done
+help_pages=0
+for page in "$source_dir"/assets/help/*/tallimo.html; do
+    language=$(basename "$(dirname "$page")")
+    help_pages=$((help_pages + 1))
+    grep -Fxq "$datadir/tallimo/help/$language/tallimo.html" <<<"$contents" ||
+        fail "the package lacks the $language help page"
+done
+[ "$help_pages" -gt 0 ] || fail "no help page found under $source_dir/assets/help"
 
 root=$out_dir/root
 dpkg-deb -x "$deb" "$root"
