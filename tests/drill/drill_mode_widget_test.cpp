@@ -12,11 +12,11 @@
 #include <QTest>
 #include <chrono>
 
+#include "app/program.h"
 #include "drill/drill_mode.h"
 #include "generation/build_guard.h"
-#include "window/message_box.h"
-#include "app/program.h"
 #include "support/scripted_random.h"
+#include "window/message_box.h"
 
 namespace tallimo {
 namespace {
@@ -239,6 +239,21 @@ TEST_F(DrillModeTest, EnterInTheAnswerBoxAnswersLikeOk) {
     QTest::keyClick(box, Qt::Key_Enter);
     EXPECT_EQ(messages_, (QStringList{"Wrong, the correct awnser is 56."}));
     EXPECT_EQ(question(), "2 x 2 :");
+}
+
+TEST_F(DrillModeTest, EnterOnAFocusedButtonClicksIt) {
+    ScriptSixTimesNine(script_);
+    ScriptSevenTimesEight(script_);
+    QApplication::setActiveWindow(&form_);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+    SetUp("Multiplication", "Easy", "Yes");
+    form_.control<QPushButton>("startbutton")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(question(), "6 x 9 :");
+    form_.control<QPushButton>("Command7")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join('|').toStdString();
+    EXPECT_EQ(question(), "7 x 8 :");
 }
 
 TEST_F(DrillModeTest, OkWhileAProblemIsBeingBuiltIsIgnored) {
