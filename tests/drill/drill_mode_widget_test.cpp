@@ -228,9 +228,11 @@ TEST_F(DrillModeTest, AnEmptyBoxIsRightOnlyWhenTheAnswerIsZero) {
 
 TEST_F(DrillModeTest, EnterInTheAnswerBoxAnswersLikeOk) {
     script_.Then(6, 9).Then(9, 9).Then(7, 9).Then(8, 9).Then(2, 9).Then(2, 9);
+    QApplication::setActiveWindow(&form_);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
     Start("Multiplication", "Easy", "No");
     auto* box = form_.control<QLineEdit>("Text1");
-    EXPECT_TRUE(box->hasFocus() || !QApplication::activeWindow());
+    EXPECT_TRUE(box->hasFocus());  // Start puts the focus in the box, ready for the answer
     box->setText("54");
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_TRUE(messages_.isEmpty());
@@ -286,9 +288,8 @@ TEST_F(DrillModeTest, AStartThatLandsDuringABuildIsIgnored) {
 }
 
 TEST_F(DrillModeTest, DivisionNeverAsksOneByOneNorRepeatsADividend) {
-    ScopedRandomSource realChance(CurrentRandomSource());  // fresh draws, not the script
     MixingRandomSource chance;
-    ScopedRandomSource useChance(chance);
+    ScopedRandomSource useChance(chance);  // the real generator's draws in place of the script
     Start("Division", "Medium", "Yes");
     QString previousDividend;
     for (int i = 0; i < 60; ++i) {
@@ -305,11 +306,13 @@ TEST_F(DrillModeTest, DivisionNeverAsksOneByOneNorRepeatsADividend) {
         form_.control<QPushButton>(QStringLiteral("Command%1").arg(5 + slot))->click();
     }
     EXPECT_TRUE(messages_.isEmpty());
+    EXPECT_TRUE(script_.reseeds.empty());  // every draw came from the real generator
 }
 
 TEST_F(DrillModeTest, ExerciseKeepsTheListsAsThePreviousDrillLeftThem) {
-    script_.Then(6, 9).Then(9, 9);
+    script_.Then(144, 150).Then(12, 50);  // a Difficult dividend may reach 150
     Start("Division", "Difficult", "No");
+    ASSERT_EQ(question(), "144 / 12 :");
     click("Command1");
     EXPECT_EQ(form_.control<QComboBox>("Combo1")->currentText(), "Division");
     EXPECT_EQ(form_.control<QComboBox>("Combo2")->currentText(), "Difficult");
