@@ -312,7 +312,7 @@ TEST_F(DrillModeTest, DivisionNeverAsksOneByOneNorRepeatsADividend) {
 TEST_F(DrillModeTest, ExerciseKeepsTheListsAsThePreviousDrillLeftThem) {
     script_.Then(144, 150).Then(12, 50);  // a Difficult dividend may reach 150
     Start("Division", "Difficult", "No");
-    ASSERT_EQ(question(), "144 / 12 :");
+    ASSERT_EQ(question().toStdString(), "144 / 12 :");
     click("Command1");
     EXPECT_EQ(form_.control<QComboBox>("Combo1")->currentText(), "Division");
     EXPECT_EQ(form_.control<QComboBox>("Combo2")->currentText(), "Difficult");

@@ -297,7 +297,7 @@ TEST_F(PlanScreenTest, EnterClicksTheFocusedPushButtonAndOtherwiseGeneratesTheTe
 
         QTest::keyClick(QApplication::focusWidget(), c.key);
 
-        EXPECT_EQ(clicked, QStringList{QLatin1String(c.clicked)});
+        EXPECT_EQ(clicked.join(' ').toStdString(), c.clicked);
         EXPECT_EQ(messages.size(), QLatin1String(c.clicked) == "Command10" ? 1u : 0u);
     }
     // What the focused buttons did: "Create a test" started the plan afresh, "Exercise" left it.
