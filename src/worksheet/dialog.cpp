@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/dialog.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -18,6 +16,7 @@
 #include "window/message_box.h"
 #include "window/program_end.h"
 #include "window/window_background.h"
+#include "window/window_font.h"
 #include "worksheet/composer.h"
 #include "worksheet/folder_list.h"
 #include "worksheet/ready_volumes.h"
@@ -68,7 +67,7 @@ Control* Place(Control* control, const char* name, const QRect& twips) {
 }  // namespace
 
 Dialog::Dialog(WorksheetContext& context)
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::MSWindowsFixedSizeDialogHint),
       context_(context),
       background_(context.mainWindowBackground) {
@@ -79,10 +78,8 @@ Dialog::Dialog(WorksheetContext& context)
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(ClientSize());
     move(kScreenPlace);
-    QFont font = QApplication::font();
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setModal(false);
+    setFont(WindowFont(8.25));
     createControls();
 
     TheComposerState().sheetLastDividend = 0;
@@ -122,6 +119,7 @@ void Dialog::createControls() {
     //: Button that closes the save dialog without saving; 81 pixels.
     cancelButton_ = Place(new QPushButton(Text(QT_TRANSLATE_NOOP("Dialog", "Cancel")), this),
                           "CancelButton", kCancelButton);
+    // Enter clicks the focused button, and OK when the focus is elsewhere (the name, the lists).
     okButton_->setDefault(true);
     setTabOrder(drive1_, dir1_);
     setTabOrder(dir1_, text1_);
@@ -131,7 +129,6 @@ void Dialog::createControls() {
     connect(drive1_, &QComboBox::currentIndexChanged, this, [this] { Drive1_Change(); });
     connect(dir1_, &FolderList::openFailed, this,
             [this] { ShowMessage(this, Text(kCouldNotAccessDrive)); });
-    connect(text1_, &QLineEdit::returnPressed, this, [this] { OKButton_Click(); });
     connect(okButton_, &QPushButton::clicked, this, [this] { OKButton_Click(); });
     connect(cancelButton_, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
 }
@@ -220,16 +217,11 @@ void Dialog::showEvent(QShowEvent* event) {
     if (windowHandle() != nullptr && context_.mainWindow->windowHandle() != nullptr) {
         windowHandle()->setTransientParent(context_.mainWindow->windowHandle());
     }
-    QWidget::showEvent(event);
+    QDialog::showEvent(event);
 }
 
-void Dialog::keyPressEvent(QKeyEvent* event) {
-    // Escape reaches the window when the control with the focus leaves it alone, as in a dialog.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        CancelButton_Click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+void Dialog::reject() {
+    CancelButton_Click();
 }
 
 void Dialog::closeEvent(QCloseEvent* event) {

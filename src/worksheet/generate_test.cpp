@@ -36,8 +36,9 @@ GenerateTest::GenerateTest(Form1& form, const PlanScreen& plan, PrinterProvider 
     if (form.isGroupBuilt(ControlGroup::Worksheet)) {
         connectGenerate();
     }
-    // Form1 is no dialog, so no button of its own answers Enter: it reaches the window when the
-    // control with the focus leaves it alone, and "Generate test" takes it while it shows.
+    // Form1 is no dialog, so its default button does not answer Enter by itself: Enter reaches
+    // the window when the control with the focus leaves it alone (a focused push button takes it
+    // itself), and "Generate test" takes it while it shows.
     form.installEventFilter(this);
 }
 
@@ -108,12 +109,13 @@ void GenerateTest::printWorksheet() {
     if (form2_ == nullptr) {
         form2_ = std::make_unique<Form2>();
     }
-    // The printed problems come from the save dialog's side of the composer, so printing loads
-    // the dialog (hidden) when it is not loaded, with what a load does to the composer.
-    loadDialog();
     const std::unique_ptr<QPrinter> printer = printers_ ? printers_() : nullptr;
     try {
         PrintWorksheet(printer.get(), form2_->heading(), [this](WorksheetSink& sink) {
+            // The printed problems come from the save dialog's side of the composer, so once the
+            // page is begun (font, heading, empty lines) printing loads the dialog, hidden, when
+            // it is not loaded, with what a load does to the composer.
+            loadDialog();
             return GeneratePrintable(TheComposerState(), context_.cells, sink, yield_);
         });
     } catch (const BuildCancelled&) {

@@ -48,8 +48,9 @@ QString Size(const QRect& rect) {
 // height leaves room above and below that no glyph of this text may use).
 QRect Ink(const QFontMetrics& metrics, const QRect& layout, const QString& text) {
     const QRect glyphs = metrics.tightBoundingRect(text);  // around the baseline, at 0
+    const int lines = std::max(1, qRound(layout.height() / double(metrics.lineSpacing())));
     const int firstBaseline = layout.top() + metrics.ascent();
-    const int lastBaseline = layout.bottom() + 1 - metrics.descent();
+    const int lastBaseline = firstBaseline + (lines - 1) * metrics.lineSpacing();
     const int top = std::max(layout.top(), firstBaseline + glyphs.top());
     const int bottom = std::min(layout.bottom(), lastBaseline + glyphs.bottom());
     return QRect(QPoint(layout.left(), top), QPoint(layout.right(), std::max(top, bottom)));
