@@ -11,7 +11,9 @@
 #     IDLE_SECONDS of doing nothing on each screen: welcome, drill (Exercise, Start) and plan
 #     (Create a test). The screens are reached by clicking the real window with xdotool; the
 #     minimal window gets the same clicks, which land on nothing.
-# Runs alternate the order of the two programs and the medians are compared as ratios.
+# Tallimo runs twice in each round: in English (LANG=C.UTF-8) and in German (LANGUAGE=de,
+# LANG=de_DE.UTF-8), which loads its German catalog and Qt's; the German figures are compared with
+# the English ones. Rounds rotate the order of the three sessions; medians are compared as ratios.
 #
 #   bench/compare.sh [build dir]          (default: build)
 # Environment: RUNS (10) sessions of each program; IDLE_RUNS (3) of them measure idle time;
@@ -76,12 +78,25 @@ program_pid() {
     cat "/proc/$time_pid/task/$time_pid/children"
 }
 
+# The desktop language of a session: German for tallimo-de, English for the others.
+language_settings() {
+    case $1 in
+    *-de) echo LANGUAGE=de LANG=de_DE.UTF-8 ;;
+    *) echo LANG=C.UTF-8 ;;
+    esac
+}
+
 # One session: start, each screen in turn, end. Appends to $work/<name>.<figure>.
 session() {
     local name=$1 program=$2 measure_idle=$3 take_shots=$4
     local memory_file=$work/memory ms window pid size cpu drawn cpu_drawn watch_pid screen
+    local -a language
+    read -r -a language <<<"$(language_settings "$name")"
     rm -f "$memory_file"
-    coproc WATCH { exec "$map_watch" "$gnu_time" -f %M -o "$memory_file" "$program" 2>/dev/null; }
+    coproc WATCH {
+        exec "$map_watch" "$gnu_time" -f %M -o "$memory_file" \
+            env -u LC_ALL -u LC_MESSAGES -u LANGUAGE "${language[@]}" "$program" 2>/dev/null
+    }
     watch_pid=$WATCH_PID
     if ! read -r ms window pid size cpu <&"${WATCH[0]}"; then
         echo "compare.sh: $program ended without showing a window" >&2
@@ -139,16 +154,26 @@ session() {
 median() { sort -g "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
 
+names=(tallimo tallimo-de minimal)
+declare -A programs=([tallimo]=$tallimo [tallimo-de]=$tallimo [minimal]=$minimal)
+
 echo "Warming up (one uncounted session each)..." >&2
-session warmup-tallimo "$tallimo" no yes
-session warmup-minimal "$minimal" no yes
-for shot in welcome drill plan; do
-    mv "$shots_dir/warmup-tallimo-$shot.png" "$shots_dir/tallimo-$shot.png"
-    mv "$shots_dir/warmup-minimal-$shot.png" "$shots_dir/minimal-$shot.png"
+for name in "${names[@]}"; do
+    session "warmup-$name" "${programs[$name]}" no yes
+    for shot in welcome drill plan; do
+        mv "$shots_dir/warmup-$name-$shot.png" "$shots_dir/$name-$shot.png"
+    done
 done
-# The figures are only worth having if the clicks really changed Tallimo's screen.
-if [ "$(identify -format "%#\n" "$shots_dir"/tallimo-{welcome,drill,plan}.png | sort -u | wc -l)" != 3 ]; then
-    echo "compare.sh: Tallimo's welcome, drill and plan screens look the same; see $shots_dir" >&2
+# The figures are only worth having if the clicks really changed Tallimo's screen, in either
+# language, and the German session really speaks German.
+for name in tallimo tallimo-de; do
+    if [ "$(identify -format "%#\n" "$shots_dir/$name"-{welcome,drill,plan}.png | sort -u | wc -l)" != 3 ]; then
+        echo "compare.sh: $name's welcome, drill and plan screens look the same; see $shots_dir" >&2
+        exit 1
+    fi
+done
+if [ "$(identify -format "%#\n" "$shots_dir"/tallimo{,-de}-welcome.png | sort -u | wc -l)" != 2 ]; then
+    echo "compare.sh: Tallimo's welcome screen looks the same in German as in English; see $shots_dir" >&2
     exit 1
 fi
 
@@ -157,13 +182,10 @@ for ((run = 1; run <= runs; run++)); do
     measure_idle=no
     [ "$run" -le "$idle_runs" ] && measure_idle=yes
     echo "Run $run of $runs (idle measured: $measure_idle)..." >&2
-    if ((run % 2)); then
-        session tallimo "$tallimo" "$measure_idle" no
-        session minimal "$minimal" "$measure_idle" no
-    else
-        session minimal "$minimal" "$measure_idle" no
-        session tallimo "$tallimo" "$measure_idle" no
-    fi
+    for ((turn = 0; turn < ${#names[@]}; turn++)); do
+        name=${names[$(((run + turn) % ${#names[@]}))]}
+        session "$name" "${programs[$name]}" "$measure_idle" no
+    done
 done
 load_after=$(cut -d ' ' -f 1-3 /proc/loadavg)
 
@@ -208,5 +230,23 @@ for screen in welcome drill plan; do
     row "wake-ups idle ${idle_seconds} s on $screen" "$(median "$work/tallimo.$screen.wake")" \
         "$(median "$work/minimal.$screen.wake")" "(for information)"
 done
+
+# German against English: the same program, its German catalog and Qt's loaded.
+within5() {
+    awk -v r="$(ratio "$1" "$2")" \
+        'BEGIN { print (r != "-" && r >= 0.95 && r <= 1.05) ? "within 5 %: met" : "within 5 %: NOT met" }'
+}
+startup_de=$(in_ms tallimo-de.startup)
+memory_de=$(in_mib tallimo-de.memory)
+echo
+echo "| figure | German | English | ratio | goal |"
+echo "|---|---:|---:|---:|---|"
+row "start-up to first mapped window (ms)" "$startup_de" "$startup_t" "$(within5 "$startup_de" "$startup_t")"
+row "start-up to first drawing in it (ms)" "$(in_ms tallimo-de.drawn)" "$(in_ms tallimo.drawn)" "(for information)"
+row "CPU time used by the map (ms)" "$(in_ms tallimo-de.startup-cpu)" "$(in_ms tallimo.startup-cpu)" \
+    "(for information)"
+row "peak memory (MiB)" "$memory_de" "$memory_t" "$(within5 "$memory_de" "$memory_t")"
+row "peak memory on the welcome screen (MiB)" "$(in_mib tallimo-de.welcome-memory)" \
+    "$(in_mib tallimo.welcome-memory)" "(for information)"
 echo
 echo "CPU time is counted in clock ticks of $tick_ms ms; screenshots of each screen: $shots_dir"
