@@ -102,7 +102,7 @@
     <message>
         <source>Multiple choice</source>
         <extracomment>What a screen reader calls the list Yes, No: four answers to click, or a typed one.</extracomment>
-        <translation>Antworten zum Anklicken</translation>
+        <translation>Multiple Choice</translation>
     </message>
     <message>
         <source>Answer</source>
@@ -172,12 +172,12 @@
     <message>
         <source>Multiplechoice? :</source>
         <extracomment>Stands left of the list Yes, No: Yes shows four answers to click, No lets the pupil type the answer. Must end before the list, 104 pixels (about 18 letters).</extracomment>
-        <translation>Zum Anklicken?</translation>
+        <translation>Multiple Choice?</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>Button that starts the drill chosen in the three lists; one line of 71 pixels.</extracomment>
-        <translation>Los geht’s</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>OK</source>

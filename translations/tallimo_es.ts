@@ -147,7 +147,7 @@
     <message>
         <source>Create a test</source>
         <extracomment>Button that opens the worksheet plan (&quot;test&quot; means a worksheet of problems to print or save); one line of 71 pixels.</extracomment>
-        <translation>Crear prueba</translation>
+        <translation>Crear examen</translation>
     </message>
     <message>
         <source>Help</source>
@@ -192,7 +192,7 @@
     <message>
         <source>Print the test</source>
         <extracomment>Check box: the worksheet (&quot;test&quot;) goes to the printer; 189 pixels.</extracomment>
-        <translation>Imprimir la prueba</translation>
+        <translation>Imprimir el examen</translation>
     </message>
     <message>
         <source>Easy</source>
@@ -217,7 +217,7 @@
     <message>
         <source>Generate test</source>
         <extracomment>Button that saves and/or prints the worksheet; two lines of 63 pixels at most.</extracomment>
-        <translation>Generar prueba</translation>
+        <translation>Generar examen</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -299,7 +299,7 @@
     <message>
         <source>No printer is set up, so the test was not printed. You can save it as a PDF file instead.</source>
         <extracomment>Shown after &quot;Generate test&quot; when the system has no printer.</extracomment>
-        <translation>No hay ninguna impresora configurada, así que la prueba no se ha impreso. Puedes guardarla como archivo PDF.</translation>
+        <translation>No hay ninguna impresora configurada, así que el examen no se ha impreso. Puedes guardarlo como archivo PDF.</translation>
     </message>
 </context>
 <context>
@@ -323,7 +323,7 @@
     <message>
         <source>Math Test</source>
         <extracomment>First line of a saved worksheet, above the problems (&quot;7 + 3 =&quot;).</extracomment>
-        <translation>Prueba de matemáticas</translation>
+        <translation>Examen de matemáticas</translation>
     </message>
     <message>
         <source>Answers</source>

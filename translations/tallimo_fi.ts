@@ -56,7 +56,7 @@
     <message>
         <source>File Created!</source>
         <extracomment>The worksheet file has been saved.</extracomment>
-        <translation>Tiedosto tallennettu!</translation>
+        <translation>Tiedosto luotu!</translation>
     </message>
     <message>
         <source>File type</source>

@@ -217,7 +217,7 @@
     <message>
         <source>Generate test</source>
         <extracomment>Button that saves and/or prints the worksheet; two lines of 63 pixels at most.</extracomment>
-        <translation>Crea la verifica</translation>
+        <translation>Genera la verifica</translation>
     </message>
     <message>
         <source>Exit</source>

@@ -152,7 +152,7 @@
     <message>
         <source>Help</source>
         <extracomment>Button that opens the help page; one line of 71 pixels.</extracomment>
-        <translation>Help</translation>
+        <translation>Hulp</translation>
     </message>
     <message>
         <source>Welcome To</source>
@@ -177,7 +177,7 @@
     <message>
         <source>Start</source>
         <extracomment>Button that starts the drill chosen in the three lists; one line of 71 pixels.</extracomment>
-        <translation>Beginnen</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>OK</source>
@@ -217,12 +217,12 @@
     <message>
         <source>Generate test</source>
         <extracomment>Button that saves and/or prints the worksheet; two lines of 63 pixels at most.</extracomment>
-        <translation>Toets maken</translation>
+        <translation>Toets genereren</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>Button that ends the program; one line of 63 pixels.</extracomment>
-        <translation>Stoppen</translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>%1 up</source>

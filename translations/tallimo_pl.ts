@@ -56,7 +56,7 @@
     <message>
         <source>File Created!</source>
         <extracomment>The worksheet file has been saved.</extracomment>
-        <translation>Plik zapisany!</translation>
+        <translation>Plik utworzony!</translation>
     </message>
     <message>
         <source>File type</source>
@@ -177,7 +177,7 @@
     <message>
         <source>Start</source>
         <extracomment>Button that starts the drill chosen in the three lists; one line of 71 pixels.</extracomment>
-        <translation>Zacznij</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>OK</source>
@@ -217,7 +217,7 @@
     <message>
         <source>Generate test</source>
         <extracomment>Button that saves and/or prints the worksheet; two lines of 63 pixels at most.</extracomment>
-        <translation>Utwórz test</translation>
+        <translation>Generuj test</translation>
     </message>
     <message>
         <source>Exit</source>

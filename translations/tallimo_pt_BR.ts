@@ -142,7 +142,7 @@
     <message>
         <source>Exercise</source>
         <extracomment>Button that starts a drill (practice, one problem at a time); one line of 63 pixels.</extracomment>
-        <translation>Praticar</translation>
+        <translation>Treinar</translation>
     </message>
     <message>
         <source>Create a test</source>
@@ -162,7 +162,7 @@
     <message>
         <source>Choose what you wish to exercise:</source>
         <extracomment>Stands left of the list of operations (addition, subtraction, ...); must end before the list, 184 pixels (about 32 letters).</extracomment>
-        <translation>O que você quer praticar?</translation>
+        <translation>O que você quer treinar?</translation>
     </message>
     <message>
         <source>Choose the difficulty:</source>
@@ -323,7 +323,7 @@
     <message>
         <source>Math Test</source>
         <extracomment>First line of a saved worksheet, above the problems (&quot;7 + 3 =&quot;).</extracomment>
-        <translation>Prova de matemática</translation>
+        <translation>Prova de Matemática</translation>
     </message>
     <message>
         <source>Answers</source>

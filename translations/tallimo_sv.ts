@@ -147,7 +147,7 @@
     <message>
         <source>Create a test</source>
         <extracomment>Button that opens the worksheet plan (&quot;test&quot; means a worksheet of problems to print or save); one line of 71 pixels.</extracomment>
-        <translation>Skapa prov</translation>
+        <translation>Skapa ett prov</translation>
     </message>
     <message>
         <source>Help</source>
@@ -177,7 +177,7 @@
     <message>
         <source>Start</source>
         <extracomment>Button that starts the drill chosen in the three lists; one line of 71 pixels.</extracomment>
-        <translation>Börja</translation>
+        <translation>Starta</translation>
     </message>
     <message>
         <source>OK</source>

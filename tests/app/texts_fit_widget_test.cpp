@@ -136,9 +136,8 @@ class TextsFit : public ::testing::Test {
 
 // The English window keeps its layout as it was made, and two operations were always wider than
 // their list: the closed list shows "Substracti" and "Multiplica". Every other text fits.
-const QStringList kEnglishAsItWasMade{
-    QStringLiteral("drill set-up: Combo1: \"Substraction\" "),
-    QStringLiteral("drill set-up: Combo1: \"Multiplication\" ")};
+const QStringList kEnglishAsItWasMade{QStringLiteral("drill set-up: Combo1: \"Substraction\" "),
+                                      QStringLiteral("drill set-up: Combo1: \"Multiplication\" ")};
 
 bool MadeSo(const QString& language, const QString& fault) {
     if (language != QLatin1String("en")) {
@@ -163,10 +162,10 @@ TEST_F(TextsFit, EveryTextFitsItsControlOnEveryScreenInEveryLanguage) {
                 faults << fault;
             }
         }
-        EXPECT_TRUE(faults.isEmpty()) << language.toStdString() << ": "
-                                      << faults.first().toStdString() << "\n(" << faults.size()
-                                      << " in all)\n"
-                                      << faults.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(faults.isEmpty())
+            << language.toStdString() << ": " << faults.first().toStdString() << "\n("
+            << faults.size() << " in all)\n"
+            << faults.join(QLatin1Char('\n')).toStdString();
     }
 }
 
@@ -177,9 +176,10 @@ TEST_F(TextsFit, InGermanEveryWordOnEveryScreenIsGerman) {
     for (const testing::ShownText& shown : english.shown()) {
         englishAt[shown.place] = shown.text;
     }
-    // The same in German: the program's name, OK, the file name it suggests and the sign "x".
+    // The same in German: the program's name, OK, Start, the file name it suggests, the sign "x".
     const QStringList sameInGerman{QStringLiteral("Tallimo"), QStringLiteral("OK"),
-                                   QStringLiteral("mathtest.txt"), QStringLiteral("x")};
+                                   QStringLiteral("Start"), QStringLiteral("mathtest.txt"),
+                                   QStringLiteral("x")};
     int compared = 0;
     for (const testing::ShownText& shown : german.shown()) {
         const auto found = englishAt.find(shown.place);
