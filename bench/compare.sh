@@ -11,7 +11,7 @@
 #     IDLE_SECONDS of doing nothing on each screen: welcome, drill (Exercise, Start) and plan
 #     (Create a test). The screens are reached by clicking the real window with xdotool; the
 #     minimal window gets the same clicks, which land on nothing.
-# Tallimo runs twice in each round: in English (LANG=C.UTF-8) and in German (LANGUAGE=de,
+# Tallimo runs twice in each round: in English (LANG=en_US.UTF-8) and in German (LANGUAGE=de,
 # LANG=de_DE.UTF-8), which loads its German catalog and Qt's; the German figures are compared with
 # the English ones. Rounds rotate the order of the three sessions; medians are compared as ratios.
 #
@@ -78,11 +78,12 @@ program_pid() {
     cat "/proc/$time_pid/task/$time_pid/children"
 }
 
-# The desktop language of a session: German for tallimo-de, English for the others.
+# The desktop language of a session: German for tallimo-de, English for the others (two locales
+# of the same kind, so only the catalogs make a difference).
 language_settings() {
     case $1 in
     *-de) echo LANGUAGE=de LANG=de_DE.UTF-8 ;;
-    *) echo LANG=C.UTF-8 ;;
+    *) echo LANG=en_US.UTF-8 ;;
     esac
 }
 

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What speaking German costs beside English, in the program's own code and offscreen: loading the
+// catalogs (Tallimo's and Qt's) and building the main window with its welcome screen, and with
+// every screen, in each language. compare.sh measures the same under an X server, whole program.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <memory>
+
+#include "app/program.h"
+#include "window/ui_catalogs.h"
+#include "window/ui_language.h"
+
+namespace {
+
+using namespace tallimo;
+
+void LoadCatalogs(benchmark::State& state) {
+    for (auto _ : state) {
+        SetUiLanguage(QStringLiteral("de"));
+        const UiCatalogs catalogs;
+        benchmark::DoNotOptimize(catalogs.translated());
+    }
+    SetUiLanguage(QStringLiteral("en"));
+}
+
+// The main window in a language: its welcome screen, or every screen built.
+void BuildWindow(benchmark::State& state, const char* language, bool everyScreen) {
+    SetUiLanguage(QString::fromLatin1(language));
+    const UiCatalogs catalogs;
+    for (auto _ : state) {
+        Program program;
+        if (everyScreen) {
+            program.form1().ensureGroup(ControlGroup::Drill);
+            program.form1().ensureGroup(ControlGroup::Worksheet);
+        }
+        benchmark::DoNotOptimize(&program);
+    }
+    SetUiLanguage(QStringLiteral("en"));
+}
+
+BENCHMARK(LoadCatalogs)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BuildWindow, WelcomeEnglish, "en", false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BuildWindow, WelcomeGerman, "de", false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BuildWindow, EveryScreenEnglish, "en", true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BuildWindow, EveryScreenGerman, "de", true)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    // The first window of a process loads the fonts and the pictures; neither language pays that.
+    std::make_unique<Program>().reset();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
