@@ -60,17 +60,17 @@
     </message>
     <message>
         <source>File type</source>
-        <extracomment>Stands left of the list of file types in the save dialog.</extracomment>
+        <extracomment>What a screen reader calls the save dialog&apos;s list of file types (text or PDF).</extracomment>
         <translation>Bestandstype</translation>
     </message>
     <message>
         <source>Text file (*.txt)</source>
-        <extracomment>A choice in the save dialog&apos;s list of file types.</extracomment>
+        <extracomment>A choice in the save dialog&apos;s list of file types, 150 pixels wide.</extracomment>
         <translation>Tekstbestand (*.txt)</translation>
     </message>
     <message>
         <source>PDF file (*.pdf)</source>
-        <extracomment>A choice in the save dialog&apos;s list of file types.</extracomment>
+        <extracomment>A choice in the save dialog&apos;s list of file types, 150 pixels wide.</extracomment>
         <translation>PDF-bestand (*.pdf)</translation>
     </message>
 </context>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Answer key</source>
-        <extracomment>Check box on the worksheet plan: an answer key is made with the worksheet.</extracomment>
+        <extracomment>Check box on the worksheet plan: an answer key is made with the worksheet; 85 pixels.</extracomment>
         <translation>Antwoorden</translation>
     </message>
 </context>
