@@ -2,6 +2,7 @@
 #include "window/form1_controls.h"
 
 #include <QColor>
+#include <QtGlobal>
 #include <algorithm>
 #include <array>
 
@@ -93,6 +94,9 @@ std::vector<ControlSpec> BuildTable() {
         Kind(kWorksheet, "Check2", ControlKind::CheckBox, "Print the test", {360, 1080, 3135, 255});
     print.checked = true;
     table.push_back(print);
+    // Beside "Print the test", in the room its caption leaves; it follows it in the tab order.
+    table.push_back(Kind(kWorksheet, "Check3", ControlKind::CheckBox,
+                         QT_TRANSLATE_NOOP("Form1", "Answer key"), {3600, 1080, 1695, 255}));
     table.push_back(Label(kWorksheet, "Label8(0)", "Easy", {360, 1560, 855, 255}));
     table.push_back(Label(kWorksheet, "Label8(1)", "Medium", {360, 2160, 855, 255}));
     table.push_back(Label(kWorksheet, "Label8(2)", "Difficult", {360, 2760, 855, 255}));
