@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/form1.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -13,8 +12,10 @@
 #include "window/caption_button.h"
 #include "window/form1_controls.h"
 #include "window/program_end.h"
-#include "window/window_background.h"
 #include "window/up_down_control.h"
+#include "window/window_background.h"
+#include "window/window_font.h"
+#include "window/window_role.h"
 
 namespace tallimo {
 
@@ -61,15 +62,7 @@ QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
 }
 
 QFont FontFor(const ControlFont& wanted) {
-    // The controls were placed for a narrow sans-serif ("MS Sans Serif"); Liberation Sans keeps
-    // its widths, so "Choose what you wish to exercise:" ends before its list. Without it, the
-    // platform's own sans-serif.
-    QFont font = QApplication::font();
-    font.setStyleHint(QFont::SansSerif);
-    font.setFamilies({QStringLiteral("Liberation Sans"), font.family()});
-    font.setPointSizeF(wanted.pointSize);
-    font.setBold(wanted.bold);
-    return font;
+    return WindowFont(wanted.pointSize, wanted.bold);
 }
 
 }  // namespace
@@ -79,6 +72,7 @@ Form1::Form1(MonotonicClock& buildClock, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       background_(QStringLiteral(":/background.png")),
       timer1_(buildClock) {
+    AnnounceMainWindowAsWindow();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tallimo"));
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/dialog.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -17,6 +15,7 @@
 #include "window/message_box.h"
 #include "window/program_end.h"
 #include "window/window_background.h"
+#include "window/window_font.h"
 #include "worksheet/composer.h"
 #include "worksheet/folder_list.h"
 #include "worksheet/ready_volumes.h"
@@ -61,7 +60,7 @@ Control* Place(Control* control, const char* name, const QRect& twips) {
 }  // namespace
 
 Dialog::Dialog(WorksheetContext& context)
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::MSWindowsFixedSizeDialogHint),
       context_(context),
       background_(context.mainWindowBackground) {
@@ -71,10 +70,8 @@ Dialog::Dialog(WorksheetContext& context)
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(ClientSize());
     move(kScreenPlace);
-    QFont font = QApplication::font();
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setModal(false);
+    setFont(WindowFont(8.25));
     createControls();
 
     TheComposerState().sheetLastDividend = 0;
@@ -102,6 +99,7 @@ void Dialog::createControls() {
     okButton_ = Place(new QPushButton(QStringLiteral("OK"), this), "OKButton", kOKButton);
     cancelButton_ =
         Place(new QPushButton(QStringLiteral("Cancel"), this), "CancelButton", kCancelButton);
+    // Enter clicks the focused button, and OK when the focus is elsewhere (the name, the lists).
     okButton_->setDefault(true);
     setTabOrder(drive1_, dir1_);
     setTabOrder(dir1_, text1_);
@@ -111,7 +109,6 @@ void Dialog::createControls() {
     connect(drive1_, &QComboBox::currentIndexChanged, this, [this] { Drive1_Change(); });
     connect(dir1_, &FolderList::openFailed, this,
             [this] { ShowMessage(this, kCouldNotAccessDrive); });
-    connect(text1_, &QLineEdit::returnPressed, this, [this] { OKButton_Click(); });
     connect(okButton_, &QPushButton::clicked, this, [this] { OKButton_Click(); });
     connect(cancelButton_, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
 }
@@ -197,16 +194,11 @@ void Dialog::showEvent(QShowEvent* event) {
     if (windowHandle() != nullptr && context_.mainWindow->windowHandle() != nullptr) {
         windowHandle()->setTransientParent(context_.mainWindow->windowHandle());
     }
-    QWidget::showEvent(event);
+    QDialog::showEvent(event);
 }
 
-void Dialog::keyPressEvent(QKeyEvent* event) {
-    // Escape reaches the window when the control with the focus leaves it alone, as in a dialog.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        CancelButton_Click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+void Dialog::reject() {
+    CancelButton_Click();
 }
 
 void Dialog::closeEvent(QCloseEvent* event) {

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog, the "Save File" window: a drive list, a folder list and a file name. OK writes the
 // worksheet file into the opened folder; OK and Cancel both give the main window back and unload
-// the dialog. Making one is loading it: it takes the main window's background picture and resets
+// the dialog. It is a modeless dialog, announced as one to assistive technology. Making one is
+// loading it: it takes the main window's background picture and resets
 // the composer's last dividend, whether it is then shown or only kept for printing.
 #pragma once
 
+#include <QDialog>
 #include <QImage>
-#include <QWidget>
 
 class QComboBox;
 class QLabel;
@@ -18,7 +19,7 @@ namespace tallimo {
 class FolderList;
 struct WorksheetContext;
 
-class Dialog final : public QWidget {
+class Dialog final : public QDialog {
     Q_OBJECT
   public:
     explicit Dialog(WorksheetContext& context);
@@ -31,6 +32,9 @@ class Dialog final : public QWidget {
     void OKButton_Click();
     void CancelButton_Click();
 
+    // Escape and a window manager's close both come here: they count as Cancel.
+    void reject() override;
+
   signals:
     // OK or Cancel closed the dialog. Its owner deletes it, later: the handler that unloaded it
     // may still be running.
@@ -39,7 +43,6 @@ class Dialog final : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:

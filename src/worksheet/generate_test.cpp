@@ -104,12 +104,13 @@ void GenerateTest::printWorksheet() {
     if (form2_ == nullptr) {
         form2_ = std::make_unique<Form2>();
     }
-    // The printed problems come from the save dialog's side of the composer, so printing loads
-    // the dialog (hidden) when it is not loaded, with what a load does to the composer.
-    loadDialog();
     const std::unique_ptr<QPrinter> printer = printers_ ? printers_() : nullptr;
     try {
         PrintWorksheet(printer.get(), form2_->heading(), [this](WorksheetSink& sink) {
+            // The printed problems come from the save dialog's side of the composer, so once the
+            // page is begun (font, heading, empty lines) printing loads the dialog, hidden, when
+            // it is not loaded, with what a load does to the composer.
+            loadDialog();
             return GeneratePrintable(TheComposerState(), context_.cells, sink, yield_);
         });
     } catch (const BuildCancelled&) {

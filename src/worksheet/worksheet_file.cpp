@@ -36,6 +36,10 @@ bool SaveWorksheetFile(const QString& filePath, const PlanCellText& cells, Build
         return WriteInPlace(filePath, cells, yield);
     }
     QSaveFile file(filePath);
+    // A folder that takes no new file cannot hold the temporary file beside the old one; an old
+    // worksheet that may be written is then replaced in place, as a plain save would. Anywhere
+    // else the save stays whole or nothing.
+    file.setDirectWriteFallback(target.exists() && target.isFile() && target.isWritable());
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }

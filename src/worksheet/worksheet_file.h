@@ -19,6 +19,7 @@ bool WriteWorksheet(QIODevice& device, const PlanCellText& cells, BuildYield& yi
 // Creates or replaces the file at filePath. The worksheet goes to a temporary file beside it
 // that replaces the old file only once everything was written, so a failure (no such folder, a
 // folder of that name, a full disk) leaves any earlier file as it was. False on any failure.
+// Only where the folder takes no new file but the old file may be written is it written in place.
 // BuildCancelled from the yield passes through, and nothing is written then either.
 bool SaveWorksheetFile(const QString& filePath, const PlanCellText& cells, BuildYield& yield);
 

@@ -11,10 +11,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "drill/drill_mode.h"
 #include "app/help_command.h"
-#include "window/message_box.h"
 #include "app/program.h"
+#include "drill/drill_mode.h"
+#include "window/message_box.h"
 #include "window/program_end.h"
 
 namespace tallimo {

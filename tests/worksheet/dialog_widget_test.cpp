@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "support/temporary_home.h"
 #include "window/message_box.h"
 #include "window/program_end.h"
-#include "support/temporary_home.h"
 #include "worksheet/composer.h"
 #include "worksheet/dialog.h"
 #include "worksheet/folder_list.h"
@@ -284,6 +284,17 @@ TEST_F(SaveDialog, EnterInTheNameBoxIsOKAndEscapeIsCancel) {
     EXPECT_EQ(secondUnloaded.count(), 1);
     EXPECT_TRUE(mainWindow.isEnabled());
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SaveDialog, EnterOnAFocusedButtonClicksThatButton) {
+    Dialog& window = Load();
+    QSignalSpy unloaded(&window, &Dialog::unloaded);
+    auto* cancel = window.findChild<QPushButton*>("CancelButton");
+    cancel->setFocus();
+    QTest::keyClick(cancel, Qt::Key_Return);
+    EXPECT_EQ(unloaded.count(), 1);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(QDir(home.path()).isEmpty()) << "Cancel took Enter: nothing saved";
 }
 
 }  // namespace

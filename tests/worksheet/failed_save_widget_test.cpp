@@ -12,10 +12,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "window/message_box.h"
 #include "app/program.h"
 #include "support/file_size_limit.h"
 #include "support/temporary_home.h"
+#include "window/message_box.h"
 #include "worksheet/dialog.h"
 #include "worksheet/generate_test.h"
 

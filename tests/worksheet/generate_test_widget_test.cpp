@@ -7,16 +7,19 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "pdf_printing.h"
-#include "window/message_box.h"
 #include "app/program.h"
+#include "pdf_printing.h"
 #include "support/temporary_home.h"
+#include "window/message_box.h"
 #include "worksheet/composer.h"
 #include "worksheet/dialog.h"
 #include "worksheet/form2.h"
@@ -184,6 +187,39 @@ TEST_F(GenerateTestTest, WithoutAPrinterNothingVisibleHappens) {
     EXPECT_FALSE(noPrinter.generateTest().dialog()->isVisible());
     window.control<QPushButton>("Command10")->click();  // and it goes on
     EXPECT_TRUE(messages.empty());
+}
+
+// The hidden save dialog that printing loads may say "Could not access drive."; by then the
+// printed page is already begun, so the message never comes before the job.
+TEST(PrintingOrder, TheHiddenDialogLoadsOnlyOnceThePageIsBegun) {
+    testing::TemporaryHome home;
+    qputenv("HOME", QFile::encodeName(home.filePath("no such folder")));
+    QTemporaryDir printed;
+    const QString pdf = printed.filePath("printed.pdf");
+    QPrinter* job = nullptr;
+    ProgramSeams seams;
+    seams.printers = [&job, pdf] {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        job = printer.get();
+        return printer;
+    };
+    std::vector<std::pair<std::string, bool>> messages;  // and whether the page was begun
+    ScopedMessageHandler record{[&](const QString& text) {
+        messages.emplace_back(text.toStdString(),
+                              job != nullptr && job->printerState() == QPrinter::Active);
+    }};
+    Program program(seams);
+    program.show();
+    program.form1().control<QPushButton>("Command2")->click();
+    program.form1().control<QCheckBox>("Check1")->setChecked(false);
+    program.form1().control<QCheckBox>("Check2")->setChecked(true);
+    program.form1().control<QPushButton>("Command10")->click();
+
+    using Said = std::vector<std::pair<std::string, bool>>;
+    EXPECT_EQ(messages, (Said{{"Could not access drive.", true}}));
+    EXPECT_EQ(testing::PrintedLines(pdf).size(), 24);
 }
 
 }  // namespace

@@ -21,14 +21,14 @@
 #include <limits>
 #include <string>
 
-#include "window/message_box.h"
 #include "app/program.h"
 #include "support/temporary_home.h"
 #include "text/number_text.h"
+#include "window/message_box.h"
+#include "window/up_down_control.h"
 #include "worksheet/dialog.h"
 #include "worksheet/folder_list.h"
 #include "worksheet/generate_test.h"
-#include "window/up_down_control.h"
 
 namespace tallimo {
 namespace {

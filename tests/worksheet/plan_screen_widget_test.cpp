@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "window/form1_controls.h"
 #include "window/message_box.h"
-#include "app/program.h"
-#include "worksheet/plan_screen.h"
 #include "window/up_down_control.h"
+#include "worksheet/plan_screen.h"
 
 namespace tallimo {
 namespace {

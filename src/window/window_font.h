@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one font rule of the program's windows: the controls were placed for a narrow sans-serif,
+// so every window asks for Liberation Sans (which keeps those widths) before the platform's own.
+#pragma once
+
+#include <QFont>
+
+namespace tallimo {
+
+QFont WindowFont(double pointSize, bool bold = false);
+
+}  // namespace tallimo
