@@ -2,12 +2,13 @@
 #include "worksheet/pdf_worksheet.h"
 
 #include <QCoreApplication>
+#include <QIODevice>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPixmap>
-#include <QSaveFile>
 
+#include "worksheet/file_save.h"
 #include "worksheet/worksheet_page_painter.h"
 
 namespace tallimo {
@@ -72,18 +73,12 @@ bool WritePdfWorksheet(QIODevice& device, const QPixmap& heading, const Printabl
 
 bool SavePdfWorksheetFile(const QString& filePath, const QPixmap& heading,
                           const PlanCellText& cells, BuildYield& yield, bool answerKey) {
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
     const auto compose = [&](WorksheetSink& sink) {
         return Compose(TheComposerState(), cells, sink, yield);
     };
-    if (!WritePdfWorksheet(file, heading, compose, answerKey)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SaveFile(filePath, [&](QIODevice& device) {
+        return WritePdfWorksheet(device, heading, compose, answerKey);
+    });
 }
 
 }  // namespace tallimo

@@ -26,10 +26,10 @@ QPageSize::PageSizeId PdfPageSizeFor(const QLocale& locale);
 bool WritePdfWorksheet(QIODevice& device, const QPixmap& heading, const PrintableComposer& compose,
                        bool answerKey);
 
-// Creates or replaces the PDF file at filePath with a worksheet composed from the cells, through a
-// temporary file beside it that replaces the old file only once the PDF is complete: a failure
-// leaves any earlier file as it was. BuildCancelled from the yield passes through, and nothing is
-// written then either.
+// Creates or replaces the PDF file at filePath with a worksheet composed from the cells, as a
+// worksheet text file is saved: through a temporary file beside it that replaces the old file only
+// once the PDF is complete, so a failure leaves any earlier file as it was. BuildCancelled from
+// the yield passes through, and nothing is written then either.
 bool SavePdfWorksheetFile(const QString& filePath, const QPixmap& heading,
                           const PlanCellText& cells, BuildYield& yield, bool answerKey);
 
