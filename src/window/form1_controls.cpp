@@ -96,6 +96,7 @@ std::vector<ControlSpec> BuildTable() {
     table.push_back(print);
     // Beside "Print the test", in the room its caption leaves; it follows it in the tab order.
     table.push_back(Kind(kWorksheet, "Check3", ControlKind::CheckBox,
+                         //: Option of the worksheet screen: each worksheet comes with its answers
                          QT_TRANSLATE_NOOP("Form1", "Answer key"), {3840, 1080, 1575, 255}));
     table.push_back(Label(kWorksheet, "Label8(0)", "Easy", {360, 1560, 855, 255}));
     table.push_back(Label(kWorksheet, "Label8(1)", "Medium", {360, 2160, 855, 255}));

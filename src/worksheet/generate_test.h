@@ -33,7 +33,7 @@ class GenerateTest final : public QObject {
     void setPrinterProvider(PrinterProvider printers) { printers_ = std::move(printers); }
     // The save dialog while it is loaded, shown or not; null otherwise.
     Dialog* dialog() const;
-    // Form2 once a worksheet has been printed; null before.
+    // Form2 once a worksheet has been printed or saved as a PDF file; null before.
     Form2* form2() const { return form2_.get(); }
 
   protected:

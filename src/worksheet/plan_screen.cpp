@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <string>
 
-#include "window/form1.h"
 #include "text/number_text.h"
-#include "worksheet/plan_cell_rules.h"
+#include "window/form1.h"
 #include "window/up_down_control.h"
+#include "worksheet/plan_cell_rules.h"
 
 namespace tallimo {
 
@@ -65,8 +65,8 @@ QString PlanScreen::CellName(int index) {
 void PlanScreen::Command2_Click() {
     form_.ensureGroup(ControlGroup::Worksheet);
     QStringList shown{QStringLiteral("Command10"), QStringLiteral("Label9"),
-                      QStringLiteral("Label10"), QStringLiteral("Check1"),
-                      QStringLiteral("Check2"), QStringLiteral("Check3")};
+                      QStringLiteral("Label10"),   QStringLiteral("Check1"),
+                      QStringLiteral("Check2"),    QStringLiteral("Check3")};
     for (int i = 0; i <= 6; ++i) {
         shown << Indexed("Label8", i);
     }
