@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Draws Tallimo's pictures (window background, icons, printed heading) into a folder, by default
+// Draws Tallimo's pictures (window background, icons, printed headings) into a folder, by default
 // the repository's assets/, so they can be regenerated exactly. Usage: draw_pictures [folder]
 #include <QDir>
 #include <QFileInfo>
@@ -68,5 +68,10 @@ int main(int argc, char* argv[]) {
         WriteBytes(folder, "icons/hicolor/scalable/apps/tallimo.svg", ThemeIconSvg()) && written;
     QTextStream(stdout) << "Heading font: " << HeadingFontFamily() << "\n";
     written = WriteImage(folder, "heading.png", DrawMathTestHeading()) && written;
+    for (const TranslatedHeading& heading : TranslatedHeadings()) {
+        written = WriteImage(folder, "headings/heading_" + heading.language + ".png",
+                             DrawHeading(heading.words)) &&
+                  written;
+    }
     return written ? EXIT_SUCCESS : EXIT_FAILURE;
 }

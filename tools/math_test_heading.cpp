@@ -17,7 +17,6 @@ namespace {
 constexpr double kMargin = 6.0;
 constexpr double kUnderlineGap = 4.0;
 constexpr double kUnderlineThickness = 3.0;
-const QString kWords = QStringLiteral("Math Test");
 
 QFont HeadingFont(int pixelSize) {
     QFont font;
@@ -40,13 +39,33 @@ QString HeadingFontFamily() {
     return QFontInfo(HeadingFont(kHeadingHeight)).family();
 }
 
+const QList<TranslatedHeading>& TranslatedHeadings() {
+    // What the teacher writes at the top of a maths test in primary school there.
+    static const QList<TranslatedHeading> headings{
+        {QStringLiteral("de"), QStringLiteral("Mathetest")},
+        {QStringLiteral("fr"), QStringLiteral("Contrôle de maths")},
+        {QStringLiteral("es"), QStringLiteral("Examen de matemáticas")},
+        {QStringLiteral("it"), QStringLiteral("Verifica di matematica")},
+        {QStringLiteral("nl"), QStringLiteral("Rekentoets")},
+        {QStringLiteral("pl"), QStringLiteral("Sprawdzian z matematyki")},
+        {QStringLiteral("pt_BR"), QStringLiteral("Prova de Matemática")},
+        {QStringLiteral("fi"), QStringLiteral("Matematiikan koe")},
+        {QStringLiteral("sv"), QStringLiteral("Matteprov")},
+    };
+    return headings;
+}
+
 QImage DrawMathTestHeading() {
+    return DrawHeading(QStringLiteral("Math Test"));
+}
+
+QImage DrawHeading(const QString& words) {
     int pixelSize = kHeadingHeight;
     QFont font = HeadingFont(pixelSize);
-    while (pixelSize > 8 && !Fits(QFontMetricsF(font).tightBoundingRect(kWords))) {
+    while (pixelSize > 8 && !Fits(QFontMetricsF(font).tightBoundingRect(words))) {
         font = HeadingFont(--pixelSize);
     }
-    const QRectF ink = QFontMetricsF(font).tightBoundingRect(kWords);
+    const QRectF ink = QFontMetricsF(font).tightBoundingRect(words);
     const double blockHeight = ink.height() + kUnderlineGap + kUnderlineThickness;
     // Place the ink, not the font's line box, in the middle: the picture has no room to spare.
     const double left = (kHeadingWidth - ink.width()) / 2.0;
@@ -60,7 +79,7 @@ QImage DrawMathTestHeading() {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(baseline, kWords);
+    painter.drawText(baseline, words);
     const double underlineTop = std::round(top + ink.height() + kUnderlineGap);
     painter.fillRect(
         QRectF(std::round(left), underlineTop, std::round(ink.width()), kUnderlineThickness),

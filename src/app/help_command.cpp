@@ -7,6 +7,7 @@
 
 #include "app/help_viewer.h"
 #include "window/message_box.h"
+#include "window/ui_language.h"
 
 namespace tallimo {
 
@@ -22,11 +23,20 @@ QStringList DefaultHelpFolders() {
     return {QCoreApplication::applicationDirPath(), QStringLiteral(TALLIMO_DATA_DIR)};
 }
 
-QString FindHelpPage(const QStringList& folders) {
-    for (const QString& folder : folders) {
-        const QFileInfo page(QDir(folder), QStringLiteral("tallimo.html"));
-        if (page.isFile()) {
-            return page.absoluteFilePath();
+QString FindHelpPage(const QStringList& folders, const QString& language) {
+    const QString englishPage = QStringLiteral("tallimo.html");
+    QStringList pages;
+    // A page in the pupil's language anywhere beats an English one in the program's own folder.
+    if (language != QLatin1String("en")) {
+        pages << QStringLiteral("help/%1/%2").arg(language, englishPage);
+    }
+    pages << englishPage;
+    for (const QString& name : pages) {
+        for (const QString& folder : folders) {
+            const QFileInfo page(QDir(folder), name);
+            if (page.isFile()) {
+                return page.absoluteFilePath();
+            }
         }
     }
     return {};
@@ -39,7 +49,7 @@ void OpenHelp(QWidget* parent, HelpViewerStarter& starter, const QStringList& fo
                         QStringLiteral("\\tallimo.chm");
     const bool started = starter.StartDetached(QStringLiteral("hh"), {chm});
 #else
-    const QString page = FindHelpPage(folders);
+    const QString page = FindHelpPage(folders, UiLanguage());
     const bool started =
         !page.isEmpty() && starter.StartDetached(QStringLiteral("xdg-open"), {page});
 #endif

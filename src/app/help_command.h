@@ -15,12 +15,14 @@ class HelpViewerStarter;
 // data folder.
 QStringList DefaultHelpFolders();
 
-// The first tallimo.html in the folders, or an empty text when there is none.
-QString FindHelpPage(const QStringList& folders);
+// The help page in the given language ("de", "pt_BR": help/<language>/tallimo.html) from the
+// first folder that has one; failing that, and for English, the first tallimo.html. An empty text
+// when there is none.
+QString FindHelpPage(const QStringList& folders, const QString& language);
 
-// On Linux starts xdg-open with the page's path as its one argument; on Windows starts hh with
-// the program folder's tallimo.chm. Shows the help message when no page is found or the viewer
-// cannot be started.
+// On Linux starts xdg-open with the path of the page in the language in use as its one argument;
+// on Windows starts hh with the program folder's tallimo.chm. Shows the help message when no page
+// is found or the viewer cannot be started.
 void OpenHelp(QWidget* parent, HelpViewerStarter& starter, const QStringList& folders);
 
 }  // namespace tallimo

@@ -17,6 +17,8 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+constexpr int kSignificantDigits = 15;
+
 }  // namespace
 
 double NumericValue(std::string_view text) {
@@ -71,14 +73,47 @@ std::string DecimalText(double value, char decimalSeparator) {
     if (value == 0.0) {
         return "0";  // also for -0, which would otherwise show as "-0"
     }
-    char buffer[400];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    std::string text(buffer, result.ptr);
-    for (char& c : text) {
-        if (c == '.') {
-            c = decimalSeparator;
+    if (value == std::trunc(value)) {
+        // Every digit of a whole number, however large: no exponent, no point.
+        char buffer[400];
+        const auto result =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+        return std::string(buffer, result.ptr);
+    }
+    // Fifteen significant digits are as many as every real holds faithfully, so the noise of a
+    // sum like 0.1 + 0.2 rounds away. The scientific form rounds correctly and tells where the
+    // point goes; the text is then laid out without an exponent, which the reading rule ignores.
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::scientific, kSignificantDigits - 1);
+    const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const auto exponentMark = scientific.find('e');
+    int exponent = 0;
+    std::from_chars(
+        scientific.data() + exponentMark + 1 + (scientific[exponentMark + 1] == '+' ? 1 : 0),
+        scientific.data() + scientific.size(), exponent);
+    std::string digits;
+    for (const char c : scientific.substr(0, exponentMark)) {
+        if (IsDigit(c)) {
+            digits.push_back(c);
         }
+    }
+    digits.erase(digits.find_last_not_of('0') + 1);  // the first digit is never 0
+
+    std::string text = value < 0 ? "-" : "";
+    if (exponent < 0) {
+        text += '0';
+        text += decimalSeparator;
+        text.append(static_cast<std::size_t>(-exponent - 1), '0');
+        text += digits;
+    } else if (static_cast<std::size_t>(exponent) + 1 >= digits.size()) {
+        // Rounded to a whole number (1.9999999999999998 shows "2").
+        text += digits;
+        text.append(static_cast<std::size_t>(exponent) + 1 - digits.size(), '0');
+    } else {
+        text.append(digits, 0, static_cast<std::size_t>(exponent) + 1);
+        text += decimalSeparator;
+        text.append(digits, static_cast<std::size_t>(exponent) + 1);
     }
     return text;
 }

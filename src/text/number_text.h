@@ -15,8 +15,10 @@ namespace tallimo {
 // A number beyond the range of reals reads as the largest real; one too small for it, as 0.
 double NumericValue(std::string_view text);
 
-// Decimal text of a number: a whole number (also a real that holds one) as its digits with a
-// leading "-" when negative; any other real in its shortest form with the given separator.
+// Decimal text of a finite number: a whole number (also a real that holds one) as all its digits
+// with a leading "-" when negative; any other real rounded to 15 significant digits, without
+// trailing zeros or an exponent, with the given separator (2.3 - 1 shows "1.3", not
+// "1.2999999999999998"; one that rounds to a whole number shows as one).
 std::string DecimalText(double value, char decimalSeparator = '.');
 std::string DecimalText(std::int64_t value);
 

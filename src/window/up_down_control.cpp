@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/up_down_control.h"
 
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -16,6 +17,12 @@ QToolButton* MakeArrow(Qt::ArrowType arrow, QWidget* parent) {
     // The cell beside it takes typed counts; tabbing through 24 arrows would only slow the
     // keyboard down.
     button->setFocusPolicy(Qt::NoFocus);
+    // Held down, an arrow steps again and again, at the pace the style gives spin boxes.
+    button->setAutoRepeat(true);
+    button->setAutoRepeatDelay(
+        button->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, button));
+    button->setAutoRepeatInterval(
+        button->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, button));
     return button;
 }
 
@@ -28,8 +35,10 @@ UpDownControl::UpDownControl(QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(up_);
     layout->addWidget(down_);
-    connect(up_, &QToolButton::clicked, this, &UpDownControl::upClicked);
-    connect(down_, &QToolButton::clicked, this, &UpDownControl::downClicked);
+    // A spin control steps when its arrow goes down, not when it comes up: a press is one step,
+    // and every repeat while it is held (the button says pressed again) is another.
+    connect(up_, &QToolButton::pressed, this, &UpDownControl::upClicked);
+    connect(down_, &QToolButton::pressed, this, &UpDownControl::downClicked);
 }
 
 void UpDownControl::setAccessibleBaseName(const QString& base) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The spin control beside a plan cell: an up arrow above a down arrow. Only the two clicks are
-// used; what they do to the cell is the plan screen's business.
+// The spin control beside a plan cell: an up arrow above a down arrow. Each arrow says it was
+// clicked once when pressed and again at every repeat while it is held down; what that does to
+// the cell is the plan screen's business.
 #pragma once
 
 #include <QWidget>

@@ -38,8 +38,9 @@ GenerateTest::GenerateTest(Form1& form, const PlanScreen& plan, PrinterProvider 
     if (form.isGroupBuilt(ControlGroup::Worksheet)) {
         connectGenerate();
     }
-    // Form1 is no dialog, so no button of its own answers Enter: it reaches the window when the
-    // control with the focus leaves it alone, and "Generate test" takes it while it shows.
+    // Form1 is no dialog, so its default button does not answer Enter by itself: Enter reaches
+    // the window when the control with the focus leaves it alone (a focused push button takes it
+    // itself), and "Generate test" takes it while it shows.
     form.installEventFilter(this);
 }
 

@@ -15,7 +15,8 @@ std::string ApplyCellRules(std::string_view text);
 // so the cell always counts what it shows (2.5 goes up to 3.5).
 std::string SpinCellText(std::string_view text, int step);
 
-// Sum of the numeric values of the cells.
+// Sum of the numeric values of the cells; a sum beyond the range of reals is the largest real
+// of its sign, so the total is always a number.
 double PlanTotal(const std::string* cells, int count);
 
 }  // namespace tallimo

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures compiled into the program: each loads from its resource path at the size the window,
 // the icon and the printed worksheet are laid out for, and keeps the palette its use asks for.
+// Every language has a printed heading of its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,12 +9,25 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QPixmap>
 #include <QSet>
 #include <QSize>
 #include <QString>
+#include <QStringList>
+
+#include "window/ui_language.h"
 
 namespace {
+
+// The English heading first, then one for every language with a catalog.
+QStringList HeadingPictures() {
+    QStringList paths{":/heading.png"};
+    for (const QString& language : tallimo::TranslatedLanguages()) {
+        paths << ":/headings/heading_" + language + ".png";
+    }
+    return paths;
+}
 
 QSet<QRgb> DistinctColours(const QImage& image) {
     const QImage opaque = image.convertToFormat(QImage::Format_RGB32);
@@ -37,13 +51,18 @@ TEST(AssetsTest, EveryPictureLoadsAtItsOwnSize) {
     } cases[] = {
         {":/background.png", QSize(512, 512)},
         {":/icon.png", QSize(32, 32)},
-        {":/heading.png", QSize(197, 52)},
     };
     for (const auto& picture : cases) {
         SCOPED_TRACE(picture.path.toStdString());
         const QPixmap pixmap(picture.path);
         ASSERT_FALSE(pixmap.isNull());
         EXPECT_EQ(pixmap.size(), picture.size);
+    }
+    for (const QString& path : HeadingPictures()) {
+        SCOPED_TRACE(path.toStdString());
+        const QPixmap pixmap(path);
+        ASSERT_FALSE(pixmap.isNull());
+        EXPECT_EQ(pixmap.size(), QSize(197, 52));
     }
 }
 
@@ -61,18 +80,51 @@ TEST(AssetsTest, IconIsASixteenColourAtomOnBlack) {
     EXPECT_EQ(icon.pixel(16, 16) | 0xff000000u, qRgb(128, 0, 0));
 }
 
-TEST(AssetsTest, HeadingIsDarkOnWhiteInSixteenGreys) {
-    const QImage heading(":/heading.png");
-    ASSERT_FALSE(heading.isNull());
-    const QSet<QRgb> colours = DistinctColours(heading);
-    EXPECT_LE(colours.size(), 16);
-    for (const QRgb colour : colours) {
-        EXPECT_TRUE(IsGrey(colour)) << QColor(colour).name().toStdString();
+TEST(AssetsTest, HeadingsAreDarkOnWhiteInSixteenGreys) {
+    for (const QString& path : HeadingPictures()) {
+        SCOPED_TRACE(path.toStdString());
+        const QImage heading(path);
+        ASSERT_FALSE(heading.isNull());
+        const QSet<QRgb> colours = DistinctColours(heading);
+        EXPECT_LE(colours.size(), 16);
+        for (const QRgb colour : colours) {
+            EXPECT_TRUE(IsGrey(colour)) << QColor(colour).name().toStdString();
+        }
+        EXPECT_TRUE(colours.contains(qRgb(255, 255, 255)));
+        EXPECT_TRUE(colours.contains(qRgb(0, 0, 0)));
+        for (const QPoint corner : {QPoint(0, 0), QPoint(196, 0), QPoint(0, 51), QPoint(196, 51)}) {
+            EXPECT_EQ(heading.pixel(corner) | 0xff000000u, qRgb(255, 255, 255));
+        }
     }
-    EXPECT_TRUE(colours.contains(qRgb(255, 255, 255)));
-    EXPECT_TRUE(colours.contains(qRgb(0, 0, 0)));
-    for (const QPoint corner : {QPoint(0, 0), QPoint(196, 0), QPoint(0, 51), QPoint(196, 51)}) {
-        EXPECT_EQ(heading.pixel(corner) | 0xff000000u, qRgb(255, 255, 255));
+}
+
+// The words fit inside a white margin and are not shrunk past reading at a glance (the ink,
+// underline included, spans at least 17 of the 52 rows); no two languages share a picture.
+TEST(AssetsTest, EachLanguagesHeadingHasItsOwnWordsInsideTheMargin) {
+    constexpr int kMargin = 3;
+    constexpr int kSmallestInkHeight = 17;
+    QList<QImage> seen;
+    for (const QString& path : HeadingPictures()) {
+        SCOPED_TRACE(path.toStdString());
+        const QImage heading = QImage(path).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(heading.isNull());
+        int top = heading.height();
+        int bottom = -1;
+        for (int y = 0; y < heading.height(); ++y) {
+            for (int x = 0; x < heading.width(); ++x) {
+                if (qGray(heading.pixel(x, y)) == 255) {
+                    continue;
+                }
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                const bool inMargin = x < kMargin || x >= heading.width() - kMargin ||
+                                      y < kMargin || y >= heading.height() - kMargin;
+                EXPECT_FALSE(inMargin) << "ink at " << x << ", " << y;
+            }
+        }
+        EXPECT_GE(bottom - top + 1, kSmallestInkHeight);
+        EXPECT_FALSE(seen.contains(heading));
+        seen << heading;
     }
 }
 

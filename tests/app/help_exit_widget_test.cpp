@@ -1,21 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Help starts the viewer with the page as one argument or says it cannot; Exit and the close box
-// end the event loop at once, also in the middle of a build.
+// Help starts the viewer with the page in the language in use as one argument, or the English
+// page, or says it cannot; Exit and the close box end the event loop at once, also in the middle
+// of a build.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "app/help_command.h"
 #include "app/program.h"
 #include "drill/drill_mode.h"
+#include "support/scoped_ui_language.h"
 #include "window/message_box.h"
 #include "window/program_end.h"
+#include "window/ui_language.h"
 
 namespace tallimo {
 namespace {
@@ -94,7 +99,89 @@ TEST_F(HelpTest, LooksInTheProgramsFolderFirstThenTheDataFolder) {
     ASSERT_EQ(folders.size(), 2);
     EXPECT_EQ(folders[0], QCoreApplication::applicationDirPath());
     EXPECT_TRUE(folders[1].endsWith("/share/tallimo")) << folders[1].toStdString();
-    EXPECT_EQ(FindHelpPage(searchFolders()), QFileInfo(pagePath()).absoluteFilePath());
+    EXPECT_EQ(FindHelpPage(searchFolders(), "en"), QFileInfo(pagePath()).absoluteFilePath());
+}
+
+// The program's folder has the English page and a German one; the data folder the English page
+// and French and Brazilian Portuguese ones.
+class TranslatedHelpTest : public HelpTest {
+  protected:
+    void SetUp() override {
+        HelpTest::SetUp();
+        for (const QString& page : QStringList{
+                 "program/tallimo.html", "program/help/de/tallimo.html", "data/tallimo.html",
+                 "data/help/fr/tallimo.html", "data/help/pt_BR/tallimo.html"}) {
+            ASSERT_TRUE(QDir(folders_.path()).mkpath(QFileInfo(page).path()));
+            QFile file(folders_.filePath(page));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+    QStringList programAndData() const {
+        return {folders_.filePath("program"), folders_.filePath("data")};
+    }
+    QString absolute(const QString& page) const {
+        return QFileInfo(folders_.filePath(page)).absoluteFilePath();
+    }
+};
+
+TEST_F(TranslatedHelpTest, ThePageOfTheLanguageComesFirstThenTheEnglishOne) {
+    const struct {
+        QString language;
+        QString page;
+    } cases[] = {
+        {"en", "program/tallimo.html"},
+        {"de", "program/help/de/tallimo.html"},
+        // A page in the language in the data folder beats the English one beside the program.
+        {"fr", "data/help/fr/tallimo.html"},
+        {"pt_BR", "data/help/pt_BR/tallimo.html"},
+        {"sv", "program/tallimo.html"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language.toStdString());
+        EXPECT_EQ(FindHelpPage(programAndData(), c.language), absolute(c.page));
+    }
+    EXPECT_EQ(FindHelpPage({folders_.filePath("data")}, "de"), absolute("data/tallimo.html"));
+}
+
+TEST_F(TranslatedHelpTest, TheHelpButtonOpensThePageOfTheLanguageInUse) {
+    testing::ScopedUiLanguage german("de");
+    RecordingViewer viewer(true);
+    clickHelp(viewer, programAndData());
+    ASSERT_EQ(viewer.argumentLists.size(), 1);
+    EXPECT_EQ(viewer.argumentLists[0], (QStringList{absolute("program/help/de/tallimo.html")}));
+    EXPECT_TRUE(messages_.isEmpty());
+}
+
+// Every language with a catalog has a help page beside the built program, with the sections of
+// the English page; where the language writes a decimal comma, it says the plan cells read a
+// point.
+TEST(ShippedHelpPages, EveryLanguageHasACompletePageBesideTheProgram) {
+    const QString programFolder = QStringLiteral(TALLIMO_PROGRAM_DIR);
+    QFile english(programFolder + "/tallimo.html");
+    ASSERT_TRUE(english.open(QIODevice::ReadOnly));
+    const QString englishText = QString::fromUtf8(english.readAll());
+    QStringList sections;
+    static const QRegularExpression id(R"re(\bid="([^"]+)")re");
+    for (auto match = id.globalMatch(englishText); match.hasNext();) {
+        sections << match.next().captured(1);
+    }
+    ASSERT_FALSE(sections.isEmpty());
+    for (const QString& language : TranslatedLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        const QString path = FindHelpPage({programFolder}, language);
+        ASSERT_TRUE(path.endsWith("/help/" + language + "/tallimo.html")) << path.toStdString();
+        QFile page(path);
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(page.readAll());
+        const QString bcp47 = QString(language).replace('_', '-');
+        EXPECT_TRUE(text.contains("<html lang=\"" + bcp47 + "\">"));
+        for (const QString& section : sections) {
+            EXPECT_TRUE(text.contains("id=\"" + section + "\"")) << section.toStdString();
+        }
+        if (QLocale(language).decimalPoint() != ".") {
+            EXPECT_TRUE(text.contains("<code>2.5</code>"));
+        }
+    }
 }
 
 TEST(Exit, EndsTheEventLoopAndClosesTheWindow) {

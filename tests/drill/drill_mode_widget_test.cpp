@@ -12,11 +12,11 @@
 #include <QTest>
 #include <chrono>
 
+#include "app/program.h"
 #include "drill/drill_mode.h"
 #include "generation/build_guard.h"
-#include "window/message_box.h"
-#include "app/program.h"
 #include "support/scripted_random.h"
+#include "window/message_box.h"
 
 namespace tallimo {
 namespace {
@@ -228,9 +228,11 @@ TEST_F(DrillModeTest, AnEmptyBoxIsRightOnlyWhenTheAnswerIsZero) {
 
 TEST_F(DrillModeTest, EnterInTheAnswerBoxAnswersLikeOk) {
     script_.Then(6, 9).Then(9, 9).Then(7, 9).Then(8, 9).Then(2, 9).Then(2, 9);
+    QApplication::setActiveWindow(&form_);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
     Start("Multiplication", "Easy", "No");
     auto* box = form_.control<QLineEdit>("Text1");
-    EXPECT_TRUE(box->hasFocus() || !QApplication::activeWindow());
+    EXPECT_TRUE(box->hasFocus());  // Start puts the focus in the box, ready for the answer
     box->setText("54");
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_TRUE(messages_.isEmpty());
@@ -239,6 +241,21 @@ TEST_F(DrillModeTest, EnterInTheAnswerBoxAnswersLikeOk) {
     QTest::keyClick(box, Qt::Key_Enter);
     EXPECT_EQ(messages_, (QStringList{"Wrong, the correct awnser is 56."}));
     EXPECT_EQ(question(), "2 x 2 :");
+}
+
+TEST_F(DrillModeTest, EnterOnAFocusedButtonClicksIt) {
+    ScriptSixTimesNine(script_);
+    ScriptSevenTimesEight(script_);
+    QApplication::setActiveWindow(&form_);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+    SetUp("Multiplication", "Easy", "Yes");
+    form_.control<QPushButton>("startbutton")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(question(), "6 x 9 :");
+    form_.control<QPushButton>("Command7")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join('|').toStdString();
+    EXPECT_EQ(question(), "7 x 8 :");
 }
 
 TEST_F(DrillModeTest, OkWhileAProblemIsBeingBuiltIsIgnored) {
@@ -271,9 +288,8 @@ TEST_F(DrillModeTest, AStartThatLandsDuringABuildIsIgnored) {
 }
 
 TEST_F(DrillModeTest, DivisionNeverAsksOneByOneNorRepeatsADividend) {
-    ScopedRandomSource realChance(CurrentRandomSource());  // fresh draws, not the script
     MixingRandomSource chance;
-    ScopedRandomSource useChance(chance);
+    ScopedRandomSource useChance(chance);  // the real generator's draws in place of the script
     Start("Division", "Medium", "Yes");
     QString previousDividend;
     for (int i = 0; i < 60; ++i) {
@@ -290,11 +306,13 @@ TEST_F(DrillModeTest, DivisionNeverAsksOneByOneNorRepeatsADividend) {
         form_.control<QPushButton>(QStringLiteral("Command%1").arg(5 + slot))->click();
     }
     EXPECT_TRUE(messages_.isEmpty());
+    EXPECT_TRUE(script_.reseeds.empty());  // every draw came from the real generator
 }
 
 TEST_F(DrillModeTest, ExerciseKeepsTheListsAsThePreviousDrillLeftThem) {
-    script_.Then(6, 9).Then(9, 9);
+    script_.Then(144, 150).Then(12, 50);  // a Difficult dividend may reach 150
     Start("Division", "Difficult", "No");
+    ASSERT_EQ(question().toStdString(), "144 / 12 :");
     click("Command1");
     EXPECT_EQ(form_.control<QComboBox>("Combo1")->currentText(), "Division");
     EXPECT_EQ(form_.control<QComboBox>("Combo2")->currentText(), "Difficult");

@@ -56,6 +56,27 @@ int WholeDigitCount(std::string_view text) {
     return digitSeen ? count : -1;
 }
 
+// Digits from the first to the last that is not 0.
+int SignificantDigits(const std::string& written) {
+    const auto first = written.find_first_of("123456789");
+    if (first == std::string::npos) {
+        return 0;
+    }
+    const auto last = written.find_last_of("123456789");
+    int count = 0;
+    for (auto i = first; i <= last; ++i) {
+        count += written[i] != '.' ? 1 : 0;
+    }
+    return count;
+}
+
+// Rounding to 15 significant digits moves a value by at most half a unit of the 15th digit;
+// reading the text back adds at most half a unit of the real's last place.
+bool WithinFifteenDigits(double readBack, double value) {
+    const double slack = 6e-15 * std::fabs(value) + std::numeric_limits<double>::denorm_min();
+    return std::fabs(readBack - value) <= slack;
+}
+
 void CheckNumericValue(std::string_view text) {
     using namespace tallimo;
     const double value = NumericValue(text);
@@ -78,11 +99,15 @@ void CheckNumericValue(std::string_view text) {
     }
 
     const std::string written = DecimalText(value);
-    Require(NumericValue(written) == value, "decimal text reads back as the same value", text);
     Require(written.find(' ') == std::string::npos, "decimal text holds no blank", text);
     Require(written != "-0", "decimal text never shows -0", text);
     if (value == std::trunc(value)) {
         Require(written.find('.') == std::string::npos, "whole number has no point", text);
+        Require(NumericValue(written) == value, "a whole number reads back as itself", text);
+    } else {
+        Require(SignificantDigits(written) <= 15, "other reals show 15 significant digits", text);
+        Require(WithinFifteenDigits(NumericValue(written), value),
+                "other reals read back within their 15th digit", text);
     }
 
     const std::int16_t count = CountFromText(text);
@@ -114,11 +139,22 @@ void CheckCellRules(std::string_view text) {
 
     for (const int step : {+1, -1}) {
         const std::string spun = SpinCellText(shown, step);
-        Require(NumericValue(spun) == NumericValue(shown) + step, "spin moves the value by one",
-                text);
+        Require(WithinFifteenDigits(NumericValue(spun), NumericValue(shown) + step),
+                "spin moves the value by one", text);
         Require(spun.find(',') == std::string::npos, "spin writes a point", text);
         Require(!(NumericValue(ApplyCellRules(spun)) < 0), "a spun cell never counts below 0",
                 text);
+    }
+
+    const std::string pair[] = {std::string(text), std::string(text)};
+    const double total = PlanTotal(pair, 2);
+    Require(std::isfinite(total), "the total is a number", text);
+    const double doubled = NumericValue(text) * 2;
+    if (std::isfinite(doubled)) {
+        Require(total == doubled, "the total sums the cells", text);
+    } else {
+        Require(std::fabs(total) == std::numeric_limits<double>::max(),
+                "a total beyond the reals is the largest one", text);
     }
 }
 

@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a configured build and checks what a user would get from it:
-# the name, section and computed dependencies, every installed file the menu and Help rely on,
-# the installed desktop files still valid, and a program that looks for its help page exactly
-# where the package puts it.
+# the name, section and computed dependencies, every installed file the menu and Help rely on (the
+# help page of every language in assets/help/ too), the copyright file and the changelog of this
+# version, the installed desktop files still valid, a program that looks for its help page
+# exactly where the package puts it, and no error or warning from lintian.
 #
-#   check_deb.sh <build dir> <output dir> <version> <full bindir> <full datadir> <app id>
+#   check_deb.sh <build dir> <output dir> <version> <full bindir> <full datadir> <app id> <source dir>
 set -euo pipefail
-build_dir=$1 out_dir=$2 version=$3 bindir=$4 datadir=$5 app_id=$6
+build_dir=$1 out_dir=$2 version=$3 bindir=$4 datadir=$5 app_id=$6 source_dir=$7
 
 failures=0
 fail() {
     echo "FAIL: $*"
     failures=$((failures + 1))
 }
+
+# Debian packages never install under /usr/local, which belongs to the local administrator.
+if [ "${bindir%/*}" != /usr ]; then
+    echo "FAIL: the build is for ${bindir%/*}; a Debian package installs under /usr" \
+        "(configure with -DCMAKE_INSTALL_PREFIX=/usr, as scripts/build does)"
+    exit 1
+fi
 
 rm -rf "$out_dir"
 mkdir -p "$out_dir"
@@ -46,15 +54,32 @@ for installed in "$bindir/tallimo" \
     "$datadir/tallimo/tallimo.html" \
     "$datadir/applications/tallimo.desktop" \
     "$datadir/icons/hicolor/48x48/apps/tallimo.png" \
-    "$datadir/metainfo/$app_id.metainfo.xml"; do
+    "$datadir/metainfo/$app_id.metainfo.xml" \
+    "$datadir/doc/tallimo/copyright" \
+    "$datadir/doc/tallimo/changelog.gz" \
+    "$datadir/man/man1/tallimo.1.gz"; do
     grep -Fxq "$installed" <<<"$contents" || fail "the package lacks $installed"
 done
+help_pages=0
+for page in "$source_dir"/assets/help/*/tallimo.html; do
+    language=$(basename "$(dirname "$page")")
+    help_pages=$((help_pages + 1))
+    grep -Fxq "$datadir/tallimo/help/$language/tallimo.html" <<<"$contents" ||
+        fail "the package lacks the $language help page"
+done
+[ "$help_pages" -gt 0 ] || fail "no help page found under $source_dir/assets/help"
 
 root=$out_dir/root
 dpkg-deb -x "$deb" "$root"
 desktop-file-validate "$root$datadir/applications/tallimo.desktop" || fail "installed desktop entry invalid"
 appstreamcli validate --no-net "$root$datadir/metainfo/$app_id.metainfo.xml" >/dev/null ||
     fail "installed metainfo invalid"
+head -n 1 "$root$datadir/doc/tallimo/copyright" |
+    grep -Fxq "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
+    fail "the copyright file is not in the machine-readable format"
+changelog_top=$(gzip -dc "$root$datadir/doc/tallimo/changelog.gz" | head -n 1)
+[[ "$changelog_top" == "tallimo ($version) "* ]] ||
+    fail "the changelog's newest entry is '$changelog_top', not version $version"
 file "$root$datadir/icons/hicolor/48x48/apps/tallimo.png" | grep -q "PNG image data, 48 x 48" ||
     fail "the 48x48 icon is not a 48 x 48 PNG"
 # Help falls back to the data folder compiled into the program; it must be the packaged one. Qt
@@ -62,6 +87,12 @@ file "$root$datadir/icons/hicolor/48x48/apps/tallimo.png" | grep -q "PNG image d
 { strings -a "$root$bindir/tallimo"; strings -a -el "$root$bindir/tallimo"; } |
     grep -Fxq "$datadir/tallimo" ||
     fail "the program does not look for its help page in $datadir/tallimo"
+
+# Errors fail the package, and so do warnings: the package has none today, so a new one is a
+# fault to fix (or to explain in the README and suppress here).
+if ! lintian --fail-on error,warning --no-tag-display-limit "$deb"; then
+    fail "lintian reports errors or warnings"
+fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo "OK: $(basename "$deb")"

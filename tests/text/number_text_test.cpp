@@ -66,15 +66,59 @@ TEST(NumericValue, FractionsSmallerThanAnyRealReadAsZero) {
     EXPECT_EQ(NumericValue("1" + zeros + ".5"), std::numeric_limits<double>::max());
 }
 
-TEST(DecimalText, WholeNumbersHaveNoPointAndOtherRealsAreShortest) {
-    EXPECT_EQ(DecimalText(7.0), "7");
-    EXPECT_EQ(DecimalText(-3.0), "-3");
-    EXPECT_EQ(DecimalText(-0.0), "0");
-    EXPECT_EQ(DecimalText(24.5), "24.5");
-    EXPECT_EQ(DecimalText(24.5, ','), "24,5");
-    EXPECT_EQ(DecimalText(0.1 + 0.2), "0.30000000000000004");
-    EXPECT_EQ(DecimalText(99999999999.0), "99999999999");
+struct TextCase {
+    double value;
+    char separator;
+    const char* text;
+};
+
+TEST(DecimalText, WholeNumbersKeepEveryDigitAndOtherRealsFifteenSignificantOnes) {
+    const std::string largest =
+        "179769313486231570814527423731704356798070567525844996598917476803"
+        "157260780028538760589558632766878171540458953514382464234321326"
+        "889464182768467546703537516986049910576551282076245490090389328"
+        "944075868508455133942304583236903222948165808559332123348274797"
+        "826204144723168738177180919299881250404026184124858368";
+    const TextCase cases[] = {
+        {7.0, '.', "7"},
+        {-3.0, '.', "-3"},
+        {-0.0, '.', "0"},
+        {99999999999.0, '.', "99999999999"},
+        {1e20, '.', "100000000000000000000"},
+        {9007199254740993.0, '.', "9007199254740992"},  // whole reals keep all their digits
+        {24.5, '.', "24.5"},
+        {24.5, ',', "24,5"},
+        {-0.5, '.', "-0.5"},
+        // The noise of a real sum rounds away.
+        {2.3 - 1, '.', "1.3"},
+        {0.1 + 0.2, '.', "0.3"},
+        {0.1 + 0.2, ',', "0,3"},
+        {-0.1 - 0.2, '.', "-0.3"},
+        {0.1 + 0.7, '.', "0.8"},
+        // Fifteen significant digits, rounded to nearest, trailing zeros left off.
+        {1.0 / 3, '.', "0.333333333333333"},
+        {2.0 / 3, '.', "0.666666666666667"},
+        {123456789.123456789, '.', "123456789.123457"},
+        {1.25e-20, '.', "0.0000000000000000000125"},
+        {-1.0 / 3 * 1e-5, '.', "-0.00000333333333333333"},
+        // Rounding that carries into the next power of ten, or leaves no fraction.
+        {0.99999999999999989, '.', "1"},
+        {9.9999999999999982, '.', "10"},
+        {1234567890123456.5, '.', "1234567890123460"},
+        {-2.0000000000000004, '.', "-2"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DecimalText(c.value, c.separator), c.text) << c.text;
+    }
+    EXPECT_EQ(DecimalText(std::numeric_limits<double>::max()), largest);
+    EXPECT_EQ(DecimalText(-std::numeric_limits<double>::max()), "-" + largest);
     EXPECT_EQ(DecimalText(std::int64_t{-4}), "-4");
+}
+
+TEST(DecimalText, TheSmallestRealsStillShowTheirFirstDigits) {
+    const std::string text = DecimalText(std::numeric_limits<double>::denorm_min());
+    EXPECT_EQ(text, "0." + std::string(323, '0') + "494065645841247");
+    EXPECT_EQ(NumericValue(text), std::numeric_limits<double>::denorm_min());
 }
 
 TEST(TrimBlanks, RemovesOnlyOuterBlanks) {

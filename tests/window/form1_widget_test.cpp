@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 
+#include "app/program.h"
 #include "window/caption_button.h"
 #include "window/form1_controls.h"
-#include "app/program.h"
 #include "window/up_down_control.h"
 
 namespace tallimo {
@@ -46,6 +49,20 @@ QStringList GroupNames(ControlGroup group) {
 int ChildrenNamed(const Form1& form, const QString& name) {
     return static_cast<int>(form.findChildren<QWidget*>(name).size());
 }
+
+// Counts the key presses that reach the window, left alone by the control with the focus.
+class KeysReaching final : public QObject {
+  public:
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            ++count;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // Builds the screens shown later, as their first visit does.
 void BuildEveryScreen(Form1& form) {
@@ -103,31 +120,57 @@ TEST(Form1, BuildsEachScreenWholeOnItsFirstVisitAndOnlyOnce) {
     EXPECT_EQ(form.control<QComboBox>("Combo1")->count(), 4);
 }
 
-TEST(Form1, TabsThroughTheControlsInTheTablesOrderWhicheverScreenCameFirst) {
+TEST(Form1, TabsThroughTheControlsInTheirPlacesOrderWhicheverScreenCameFirst) {
     Program program;
     Form1& form = program.form1();
     form.control<QPushButton>("Command2")->click();
     form.control<QPushButton>("Command1")->click();
-    // Only controls that take the focus have a place in the tab order.
-    QStringList expected;
-    for (const ControlSpec& spec : Form1Controls()) {
-        if (form.control<QWidget>(spec.name)->focusPolicy() & Qt::TabFocus) {
-            expected << spec.name;
-        }
-    }
-    ASSERT_TRUE(expected.contains("Text2(0)"));
-    ASSERT_TRUE(expected.contains("Combo1"));
+    // The top row, the drill set-up, its answers, the plan's options and cells row by row,
+    // Generate test, Exit. Labels and the spin arrows take no focus.
+    const QStringList expected{
+        "Command1",    "Command2",  "Command4",  "Combo1",    "Combo2",    "Combo3",
+        "startbutton", "Command5",  "Command6",  "Command7",  "Command8",  "Text1",
+        "Command9",    "Check1",    "Check2",    "Text2(0)",  "Text2(1)",  "Text2(2)",
+        "Text2(3)",    "Text2(4)",  "Text2(5)",  "Text2(6)",  "Text2(7)",  "Text2(8)",
+        "Text2(9)",    "Text2(10)", "Text2(11)", "Command10", "Command11",
+    };
     QStringList order;
-    for (QWidget* widget = form.control<QWidget>("Command1"); widget != nullptr;
-         widget = widget->nextInFocusChain()) {
-        if (expected.contains(widget->objectName())) {
+    QWidget* widget = form.control<QWidget>("Command1");
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus) {
             order << widget->objectName();
         }
-        if (widget->objectName() == "Command11") {
-            break;
-        }
-    }
+        widget = widget->nextInFocusChain();
+    } while (widget != nullptr && widget != form.control<QWidget>("Command1"));
     EXPECT_EQ(order.join(" ").toStdString(), expected.join(" ").toStdString());
+}
+
+// Enter and Return click a push button that has the focus, wherever it stands, and go no
+// further: the window's default button never sees them.
+TEST(Form1, AFocusedPushButtonTakesEnterAndReturn) {
+    SteadyMonotonicClock clock;
+    Form1 form(clock);
+    BuildEveryScreen(form);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    KeysReaching keysAtTheWindow;
+    form.installEventFilter(&keysAtTheWindow);
+    for (const ControlSpec& spec : Form1Controls()) {
+        if (spec.kind != ControlKind::Button) {
+            continue;
+        }
+        SCOPED_TRACE(spec.name.toStdString());
+        auto* button = form.control<QPushButton>(spec.name);
+        button->show();
+        button->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(button->hasFocus());
+        QSignalSpy clicks(button, &QPushButton::clicked);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        EXPECT_EQ(clicks.count(), 2);
+        EXPECT_EQ(keysAtTheWindow.count, 0);
+    }
 }
 
 TEST(Form1, BuildsEveryNamedControlOfTheRightKindAtItsPlace) {

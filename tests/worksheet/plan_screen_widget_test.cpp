@@ -3,17 +3,22 @@
 // a screen reader uses, and Enter.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "app/program.h"
+#include "text/number_text.h"
 #include "window/form1_controls.h"
 #include "window/message_box.h"
 #include "window/up_down_control.h"
@@ -150,6 +155,74 @@ TEST_F(PlanScreenTest, TheSpinArrowsStepTheValueAndStopAtZero) {
     EXPECT_EQ(Total(), "22.5");
 }
 
+TEST_F(PlanScreenTest, AnArrowHeldDownKeepsSteppingAndEveryStepIsRuledAndTotalled) {
+    // After every change of a cell the total already counts it.
+    std::vector<std::string> staleTotals;
+    for (int i = 0; i < 12; ++i) {
+        QObject::connect(Cell(i), &QLineEdit::textChanged, &form, [&] {
+            double sum = 0;
+            for (int j = 0; j < 12; ++j) {
+                sum += NumericValue(Text(j));
+            }
+            if (Total() != DecimalText(sum)) {
+                staleTotals.push_back(Total());
+            }
+        });
+    }
+    QToolButton* up = Spin(0)->upArrow();
+    const int interval = up->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate);
+    const auto reads = [&](int index, double atLeast) {
+        return [&, index, atLeast] { return NumericValue(Text(index)) >= atLeast; };
+    };
+
+    QTest::mouseClick(up, Qt::LeftButton);
+    EXPECT_EQ(Text(0), "3");  // a short click is one step
+
+    QTest::mousePress(up, Qt::LeftButton);
+    EXPECT_EQ(Text(0), "4");  // the step comes with the press, as in a spin box
+    EXPECT_TRUE(QTest::qWaitFor(reads(0, 8), 10000)) << Text(0);
+    QTest::mouseRelease(up, Qt::LeftButton);
+    const std::string released = Text(0);
+    QTest::qWait(4 * interval);
+    EXPECT_EQ(Text(0), released);  // and stops when the arrow comes up
+
+    // Down from 2.5, held past 0: every step goes through the cell rules, so the cell stays "0".
+    Cell(1)->setText("2.5");
+    QToolButton* down = Spin(1)->downArrow();
+    QTest::mousePress(down, Qt::LeftButton);
+    EXPECT_EQ(Text(1), "1.5");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Text(1) == "0"; }, 10000)) << Text(1);
+    QSignalSpy stepsAtZero(Cell(1), &QLineEdit::textChanged);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stepsAtZero.count() >= 2; }, 10000));
+    EXPECT_EQ(Text(1), "0");
+    QTest::mouseRelease(down, Qt::LeftButton);
+
+    EXPECT_EQ(Total(), DecimalText(NumericValue(released) + 20));
+    EXPECT_TRUE(staleTotals.empty()) << staleTotals.front();
+}
+
+TEST_F(PlanScreenTest, TheTotalShowsNoRoundingNoiseAndAlwaysANumber) {
+    for (int i = 0; i < 12; ++i) {
+        Cell(i)->setText("0");
+    }
+    Cell(0)->setText("2.3");
+    Spin(0)->downArrow()->click();
+    EXPECT_EQ(Text(0), "1.3");
+    EXPECT_EQ(Total(), "1.3");
+
+    Cell(0)->setText("0.1");
+    Cell(1)->setText("0.2");
+    EXPECT_EQ(Total(), "0.3");
+
+    // Two cells too large for a real each read as the largest; their sum stays that number.
+    const QString overlong(400, QLatin1Char('9'));
+    Cell(0)->setText(overlong);
+    Cell(1)->setText(overlong);
+    EXPECT_EQ(Total(), DecimalText(std::numeric_limits<double>::max()));
+    Cell(2)->setText(overlong);
+    EXPECT_EQ(Total(), DecimalText(std::numeric_limits<double>::max()));
+}
+
 TEST(PlanScreenLocale, TheTotalUsesTheLocalesSeparatorAndTheCellsKeepThePoint) {
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -162,6 +235,9 @@ TEST(PlanScreenLocale, TheTotalUsesTheLocalesSeparatorAndTheCellsKeepThePoint) {
         form.control<UpDownControl>("UpDown1(0)")->upArrow()->click();
         EXPECT_EQ(cell->text().toStdString(), "3.5");  // the point the count is read with
         EXPECT_EQ(form.control<QLabel>("Label9")->text().toStdString(), "25,5");
+        cell->setText("0.1");
+        form.control<QLineEdit>("Text2(1)")->setText("0.2");
+        EXPECT_EQ(form.control<QLabel>("Label9")->text().toStdString(), "20,3");
     }
     QLocale::setDefault(saved);
 }
@@ -210,6 +286,57 @@ TEST_F(PlanScreenTest, EnterGeneratesTheTestOnlyWhileGenerateTestShows) {
     form.control<QPushButton>("Command1")->click();  // the drill set-up: no Generate test
     QTest::keyClick(&form, Qt::Key_Return);
     EXPECT_EQ(messages.size(), 2u);
+}
+
+// "Generate test" is the default button: it gives way to a push button with the focus, and takes
+// Enter from any other control.
+TEST_F(PlanScreenTest, EnterClicksTheFocusedPushButtonAndOtherwiseGeneratesTheTest) {
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.control<QCheckBox>("Check2")->setChecked(false);  // so Generate test only says so
+    QStringList clicked;
+    for (QPushButton* button : form.findChildren<QPushButton*>()) {
+        QObject::connect(button, &QPushButton::clicked, &form,
+                         [&clicked, button] { clicked << button->objectName(); });
+    }
+    struct Case {
+        const char* focused;  // null: where a click on "Create a test" leaves the focus
+        Qt::Key key;
+        const char* clicked;
+    };
+    const Case cases[] = {
+        {nullptr, Qt::Key_Return, "Command2"},     {nullptr, Qt::Key_Enter, "Command2"},
+        {"Command1", Qt::Key_Return, "Command1"},  {"Command10", Qt::Key_Return, "Command10"},
+        {"Command10", Qt::Key_Enter, "Command10"}, {"Text2(4)", Qt::Key_Return, "Command10"},
+        {"Check1", Qt::Key_Enter, "Command10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.focused != nullptr ? c.focused : "after a click on Command2") +
+                     (c.key == Qt::Key_Enter ? " Enter" : " Return"));
+        QTest::mouseClick(form.control<QPushButton>("Command2"), Qt::LeftButton);
+        ASSERT_TRUE(Cell(0)->isVisible());
+        if (c.focused != nullptr) {
+            form.control<QWidget>(QLatin1String(c.focused))->setFocus(Qt::TabFocusReason);
+        }
+        ASSERT_EQ(QApplication::focusWidget()->objectName().toStdString(),
+                  c.focused != nullptr ? c.focused : "Command2");
+        clicked.clear();
+        messages.clear();
+
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+
+        EXPECT_EQ(clicked.join(' ').toStdString(), c.clicked);
+        EXPECT_EQ(messages.size(), QLatin1String(c.clicked) == "Command10" ? 1u : 0u);
+    }
+    // What the focused buttons did: "Create a test" started the plan afresh, "Exercise" left it.
+    QTest::mouseClick(form.control<QPushButton>("Command2"), Qt::LeftButton);
+    Cell(0)->setText("5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Text(0), "2");
+    form.control<QWidget>("Command1")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(Cell(0)->isVisible());
+    EXPECT_TRUE(Visible("startbutton"));
 }
 
 }  // namespace
