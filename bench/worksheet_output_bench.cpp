@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Costs of the two worksheet outputs through the program's own code: the worksheet file written
-// to disk and the printed worksheet rendered to a PDF file, for the default plan (2 in every cell,
-// 24 problems) and for 1000 in every cell (12,000 problems). Runs offscreen.
+// Costs of the worksheet outputs through the program's own code: the worksheet text file written
+// to disk, the printed worksheet rendered by a PDF printer, and the worksheet saved as a PDF file
+// (the save dialog's), each without and with its answer key, for the default plan (2 in every
+// cell, 24 problems) and for 1000 in every cell (12,000 problems). Runs offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,8 +16,10 @@
 
 #include "generation/build_yield.h"
 #include "worksheet/composer.h"
+#include "worksheet/pdf_worksheet.h"
 #include "worksheet/printed_worksheet.h"
 #include "worksheet/worksheet_file.h"
+#include "worksheet/worksheet_file_path.h"
 
 namespace {
 
@@ -38,22 +41,26 @@ int PdfPages(const QString& path) {
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
-void SaveFile(benchmark::State& state, const char* count) {
+// The worksheet file, and with the key its answers file beside it (bytes of both together).
+void SaveFile(benchmark::State& state, const char* count, bool answerKey) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("worksheet.txt"));
     const PlanCellText cells = EveryCell(count);
     NoYield yield;
     for (auto _ : state) {
-        if (!SaveWorksheetFile(path, cells, yield)) {
+        const bool saved = answerKey ? SaveWorksheetWithAnswers(path, cells, yield)
+                                     : SaveWorksheetFile(path, cells, yield);
+        if (!saved) {
             state.SkipWithError("the worksheet file could not be written");
             break;
         }
     }
     state.counters["problems"] = 12 * std::stoi(count);
-    state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
+    state.counters["bytes"] = static_cast<double>(
+        QFileInfo(path).size() + (answerKey ? QFileInfo(AnswersFilePath(path)).size() : 0));
 }
 
-void PrintToPdf(benchmark::State& state, const char* count) {
+void PrintToPdf(benchmark::State& state, const char* count, bool answerKey) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("worksheet.pdf"));
     const PlanCellText cells = EveryCell(count);
@@ -64,19 +71,49 @@ void PrintToPdf(benchmark::State& state, const char* count) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
-        PrintWorksheet(&printer, heading, [&](WorksheetSink& sink) {
-            return GeneratePrintable(composer, cells, sink, yield);
-        });
+        PrintWorksheet(
+            &printer, heading,
+            [&](WorksheetSink& sink) { return GeneratePrintable(composer, cells, sink, yield); },
+            answerKey);
     }
     state.counters["problems"] = 12 * std::stoi(count);
     state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
     state.counters["pages"] = PdfPages(path);
 }
 
-BENCHMARK_CAPTURE(SaveFile, DefaultWorksheet, "2")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SaveFile, TwelveThousandProblems, "1000")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PrintToPdf, DefaultWorksheet, "2")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PrintToPdf, TwelveThousandProblems, "1000")->Unit(benchmark::kMillisecond);
+void SavePdfFile(benchmark::State& state, const char* count, bool answerKey) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("worksheet.pdf"));
+    const PlanCellText cells = EveryCell(count);
+    const QPixmap heading(QStringLiteral(":/heading.png"));
+    NoYield yield;
+    for (auto _ : state) {
+        if (!SavePdfWorksheetFile(path, heading, cells, yield, answerKey)) {
+            state.SkipWithError("the PDF file could not be written");
+            break;
+        }
+    }
+    state.counters["problems"] = 12 * std::stoi(count);
+    state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
+    state.counters["pages"] = PdfPages(path);
+}
+
+BENCHMARK_CAPTURE(SaveFile, DefaultWorksheet, "2", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveFile, TwelveThousandProblems, "1000", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveFile, DefaultWorksheetWithKey, "2", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveFile, TwelveThousandProblemsWithKey, "1000", true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PrintToPdf, DefaultWorksheet, "2", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PrintToPdf, TwelveThousandProblems, "1000", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PrintToPdf, DefaultWorksheetWithKey, "2", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PrintToPdf, TwelveThousandProblemsWithKey, "1000", true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SavePdfFile, DefaultWorksheet, "2", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SavePdfFile, TwelveThousandProblems, "1000", false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SavePdfFile, DefaultWorksheetWithKey, "2", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SavePdfFile, TwelveThousandProblemsWithKey, "1000", true)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Answer key</source>
-        <extracomment>Check box on the worksheet plan: an answer key is made with the worksheet; 85 pixels.</extracomment>
+        <extracomment>Check box of the worksheet screen: each worksheet comes with its answers; 85 pixels.</extracomment>
         <translation>Facit</translation>
     </message>
 </context>
@@ -298,7 +298,7 @@
     </message>
     <message>
         <source>No printer is set up, so the test was not printed. You can save it as a PDF file instead.</source>
-        <extracomment>Shown after &quot;Generate test&quot; when the system has no printer.</extracomment>
+        <extracomment>Shown after &quot;Generate test&quot; with &quot;Print the test&quot; checked, when the system has no printer.</extracomment>
         <translation>Ingen skrivare är inställd, så provet skrevs inte ut. Du kan spara det som en PDF-fil i stället.</translation>
     </message>
 </context>
@@ -327,7 +327,9 @@
     </message>
     <message>
         <source>Answers</source>
-        <extracomment>First line of an answer file and heading of a printed answer page.</extracomment>
+        <extracomment>Heading of the answer page of a printed worksheet or PDF file
+----------
+First line of the answer key&apos;s text file</extracomment>
         <translation>Facit</translation>
     </message>
 </context>

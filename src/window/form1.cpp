@@ -194,8 +194,8 @@ void Form1::setControlsVisible(const QStringList& names, bool visible) {
 
 void Form1::hideWorksheetControls() {
     QStringList names{QStringLiteral("Command10"), QStringLiteral("Label9"),
-                      QStringLiteral("Label10"), QStringLiteral("Check1"),
-                      QStringLiteral("Check2")};
+                      QStringLiteral("Label10"),   QStringLiteral("Check1"),
+                      QStringLiteral("Check2"),    QStringLiteral("Check3")};
     for (int i = 0; i <= 6; ++i) {
         names << QStringLiteral("Label8(%1)").arg(i);
     }

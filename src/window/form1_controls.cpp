@@ -122,6 +122,10 @@ std::vector<ControlSpec> BuildTable() {
                              QT_TRANSLATE_NOOP("Form1", "Print the test"), {360, 1080, 3135, 255});
     print.checked = true;
     table.push_back(print);
+    // Beside "Print the test", in the room its caption leaves; it follows it in the tab order.
+    //: Check box of the worksheet screen: each worksheet comes with its answers; 85 pixels.
+    table.push_back(Kind(kWorksheet, "Check3", ControlKind::CheckBox,
+                         QT_TRANSLATE_NOOP("Form1", "Answer key"), {3840, 1080, 1575, 255}));
     // The levels head the plan's rows and are the drill's choices (Form1::fillChoiceLists).
     //: Level of the problems: a choice in the drill and the heading of a row of the worksheet
     //: plan. At most 46 pixels (about 8 letters).

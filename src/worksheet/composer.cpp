@@ -12,8 +12,6 @@ namespace tallimo {
 
 namespace {
 
-enum class SheetOperation { kAddition, kSubtraction, kMultiplication, kDivision };
-
 struct Section {
     int cell;
     SheetOperation operation;
@@ -34,20 +32,6 @@ constexpr std::array<Section, 12> kSections{{
     {7, SheetOperation::kDivision, 20, 150, 2, 50},
     {11, SheetOperation::kDivision, 20, 150, 2, 50},
 }};
-
-const char* SignFor(SheetOperation operation, bool PrintIt) {
-    switch (operation) {
-        case SheetOperation::kAddition:
-            return " + ";
-        case SheetOperation::kSubtraction:
-            return " - ";
-        case SheetOperation::kMultiplication:
-            return PrintIt ? " * " : " x ";
-        case SheetOperation::kDivision:
-            return PrintIt ? " / " : " : ";
-    }
-    return "";
-}
 
 bool DrawSection(ComposerState& s, const Section& section, WorksheetSink& sink, BuildYield& yield) {
     for (s.sheetIndex = 1; s.sheetIndex <= s.sheetCount; ++s.sheetIndex) {
@@ -71,18 +55,34 @@ bool DrawSection(ComposerState& s, const Section& section, WorksheetSink& sink, 
 
 }  // namespace
 
+const char* SignFor(SheetOperation operation, bool PrintIt) {
+    switch (operation) {
+        case SheetOperation::kAddition:
+            return " + ";
+        case SheetOperation::kSubtraction:
+            return " - ";
+        case SheetOperation::kMultiplication:
+            return PrintIt ? " * " : " x ";
+        case SheetOperation::kDivision:
+            return PrintIt ? " / " : " : ";
+    }
+    return "";
+}
+
 ComposerState& TheComposerState() {
     static ComposerState state;
     return state;
 }
 
 bool WriteExToFile(ComposerState& s, WorksheetSink& sink, bool PrintIt) {
-    return sink.WriteLine(DecimalText(s.sheetFirst) + s.sheetOperator + DecimalText(s.sheetSecond) +
-                          (PrintIt ? " = ....." : " ="));
+    return sink.WriteProblem(SheetProblem{s.sheetFirst, s.sheetOperation, s.sheetSecond},
+                             DecimalText(s.sheetFirst) + s.sheetOperator +
+                                 DecimalText(s.sheetSecond) + (PrintIt ? " = ....." : " ="));
 }
 
 bool Compose(ComposerState& s, const PlanCellText& cells, WorksheetSink& sink, BuildYield& yield) {
     for (const Section& section : kSections) {
+        s.sheetOperation = section.operation;
         s.sheetOperator = SignFor(section.operation, sink.PrintIt());
         s.sheetCount = CountFromText(cells(section.cell));
         if (!DrawSection(s, section, sink, yield)) {

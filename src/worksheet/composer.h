@@ -12,13 +12,24 @@
 
 namespace tallimo {
 
+enum class SheetOperation { kAddition, kSubtraction, kMultiplication, kDivision };
+
 struct ComposerState {
     int sheetIndex = 0;
     std::int16_t sheetCount = 0;
     std::string sheetOperator;
+    // The operation sheetOperator stands for, so a sink can work with the problem itself.
+    SheetOperation sheetOperation = SheetOperation::kAddition;
     double sheetFirst = 0;
     double sheetSecond = 0;
     double sheetLastDividend = 0;
+};
+
+// One drawn problem, as the composer hands it to a sink beside its line.
+struct SheetProblem {
+    double first = 0;
+    SheetOperation operation = SheetOperation::kAddition;
+    double second = 0;
 };
 
 // The one composer state of the program.
@@ -31,12 +42,22 @@ class WorksheetSink {
     virtual bool PrintIt() const = 0;
     // False when the line could not be written; the composition then stops.
     virtual bool WriteLine(const std::string& line) = 0;
+    // Each drawn problem with its finished line. A sink that needs more than the line (an answer
+    // key) takes the problem from here; by default only the line is written.
+    virtual bool WriteProblem(const SheetProblem& problem, const std::string& line) {
+        static_cast<void>(problem);
+        return WriteLine(line);
+    }
 };
 
 // The text of plan cell 0-11, read when its section begins.
 using PlanCellText = std::function<std::string(int cellIndex)>;
 
-// Writes one line for the problem held in sheetFirst, sheetOperator and sheetSecond.
+// The operator sign of an operation, blanks included: " x " in a file, " * " on paper.
+const char* SignFor(SheetOperation operation, bool PrintIt);
+
+// Writes one line for the problem held in sheetFirst, sheetOperator and sheetSecond, handing the
+// sink the problem (with sheetOperation) along with it.
 bool WriteExToFile(ComposerState& state, WorksheetSink& sink, bool PrintIt);
 
 // Runs the twelve sections into the sink, yielding between division attempts. Returns false when

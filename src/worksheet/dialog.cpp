@@ -19,6 +19,7 @@
 #include "window/window_font.h"
 #include "worksheet/composer.h"
 #include "worksheet/folder_list.h"
+#include "worksheet/pdf_worksheet.h"
 #include "worksheet/ready_volumes.h"
 #include "worksheet/worksheet_context.h"
 #include "worksheet/worksheet_file.h"
@@ -44,6 +45,11 @@ const QRect kLabel2(2520, 2040, 2055, 375);
 const QRect kText1(2520, 2280, 2775, 285);
 const QRect kOKButton(4080, 360, 1215, 375);
 const QRect kCancelButton(4080, 840, 1215, 375);
+// The file type, in the free space under the buttons and over the name it goes with.
+const QRect kCombo1(2520, 1680, 2775, 315);
+
+// The items of the file type list, in this order.
+enum FileType { kTextFile = 0, kPdfFile = 1 };
 
 constexpr int kWidthTwips = 5385;
 constexpr int kHeightTwips = 2655;
@@ -113,6 +119,13 @@ void Dialog::createControls() {
     text1_ = Place(new QLineEdit(QStringLiteral("mathtest.txt"), this), "Text1", kText1);
     //: What a screen reader calls the box for the file's name.
     text1_->setAccessibleName(Text(QT_TRANSLATE_NOOP("Dialog", "Filename")));
+    combo1_ = Place(new QComboBox(this), "Combo1", kCombo1);
+    //: A choice in the save dialog's list of file types, 150 pixels wide.
+    combo1_->addItem(Text(QT_TRANSLATE_NOOP("Dialog", "Text file (*.txt)")));
+    //: A choice in the save dialog's list of file types, 150 pixels wide.
+    combo1_->addItem(Text(QT_TRANSLATE_NOOP("Dialog", "PDF file (*.pdf)")));
+    //: What a screen reader calls the save dialog's list of file types (text or PDF).
+    combo1_->setAccessibleName(Text(QT_TRANSLATE_NOOP("Dialog", "File type")));
     //: Button that saves the worksheet file; 81 pixels.
     okButton_ = Place(new QPushButton(Text(QT_TRANSLATE_NOOP("Dialog", "OK")), this), "OKButton",
                       kOKButton);
@@ -123,12 +136,15 @@ void Dialog::createControls() {
     okButton_->setDefault(true);
     setTabOrder(drive1_, dir1_);
     setTabOrder(dir1_, text1_);
-    setTabOrder(text1_, okButton_);
+    setTabOrder(text1_, combo1_);
+    setTabOrder(combo1_, okButton_);
     setTabOrder(okButton_, cancelButton_);
 
     connect(drive1_, &QComboBox::currentIndexChanged, this, [this] { Drive1_Change(); });
     connect(dir1_, &FolderList::openFailed, this,
             [this] { ShowMessage(this, Text(kCouldNotAccessDrive)); });
+    connect(combo1_, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    connect(text1_, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
     connect(okButton_, &QPushButton::clicked, this, [this] { OKButton_Click(); });
     connect(cancelButton_, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
 }
@@ -170,6 +186,29 @@ void Dialog::Drive1_Change() {
     }
 }
 
+void Dialog::Combo1_Click() {
+    const QString name = text1_->text().trimmed();
+    const bool pdf = combo1_->currentIndex() == kPdfFile;
+    text1_->setText(WithExtension(name, pdf ? QStringLiteral(".pdf") : QStringLiteral(".txt")));
+}
+
+void Dialog::Text1_Change() {
+    const QSignalBlocker quiet(combo1_);
+    combo1_->setCurrentIndex(IsPdfFileName(text1_->text().trimmed()) ? kPdfFile : kTextFile);
+}
+
+bool Dialog::save(const QString& filePath) {
+    // The name decides the format, whatever the list was last left at.
+    if (IsPdfFileName(filePath)) {
+        return SavePdfWorksheetFile(filePath, context_.printedHeading(), context_.cells,
+                                    *context_.yield, context_.answerKey());
+    }
+    if (context_.answerKey()) {
+        return SaveWorksheetWithAnswers(filePath, context_.cells, *context_.yield);
+    }
+    return SaveWorksheetFile(filePath, context_.cells, *context_.yield);
+}
+
 void Dialog::OKButton_Click() {
     CompositionLock::Hold composing(context_.lock);
     if (!composing.Acquired()) {
@@ -179,7 +218,7 @@ void Dialog::OKButton_Click() {
     writing_ = true;
     bool saved = false;
     try {
-        saved = SaveWorksheetFile(filePath, context_.cells, *context_.yield);
+        saved = save(filePath);
     } catch (const BuildCancelled&) {
         writing_ = false;
         return;  // the program is ending; the file was left as it was

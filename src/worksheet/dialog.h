@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Dialog, the "Save File" window: a drive list, a folder list and a file name. OK writes the
-// worksheet file into the opened folder; OK and Cancel both give the main window back and unload
-// the dialog. It is a modeless dialog, announced as one to assistive technology. Making one is
-// loading it: it takes the main window's background picture and resets
+// Dialog, the "Save File" window: a drive list, a folder list, a file name and its file type. OK
+// writes the worksheet file into the opened folder, as text or, for a name ending in ".pdf", as the
+// printed pages in a PDF file, with its answer key when one is wanted; OK and Cancel both give the
+// main window back and unload the dialog. It is a modeless dialog, announced as one to assistive
+// technology. Making one is loading it: it takes the main window's background picture and resets
 // the composer's last dividend, whether it is then shown or only kept for printing.
 #pragma once
 
@@ -29,6 +30,9 @@ class Dialog final : public QDialog {
 
     // Drive1's choice opens that volume's root.
     void Drive1_Change();
+    // The file type chosen gives the name its extension; a name typed shows its file type.
+    void Combo1_Click();
+    void Text1_Change();
     void OKButton_Click();
     void CancelButton_Click();
 
@@ -51,6 +55,7 @@ class Dialog final : public QDialog {
     // Shows the drive that holds the opened folder.
     void showDriveOfFolder();
     void unload();
+    bool save(const QString& filePath);
 
     WorksheetContext& context_;
     QImage background_;
@@ -60,6 +65,7 @@ class Dialog final : public QDialog {
     FolderList* dir1_;
     QLabel* label2_;
     QLineEdit* text1_;
+    QComboBox* combo1_;
     QPushButton* okButton_;
     QPushButton* cancelButton_;
 };

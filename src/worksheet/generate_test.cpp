@@ -22,6 +22,8 @@ GenerateTest::GenerateTest(Form1& form, const PlanScreen& plan, PrinterProvider 
     context_.mainWindow = &form;
     context_.mainWindowBackground = form.backgroundPicture();
     context_.cells = plan.cells();
+    context_.answerKey = [this] { return answerKeyWanted(); };
+    context_.printedHeading = [this] { return printedHeading(); };
     context_.yield = &yield_;
     // "Generate test" exists once the worksheet controls are built.
     const auto connectGenerate = [this] {
@@ -101,23 +103,50 @@ Dialog* GenerateTest::loadDialog() {
     return dialog_;
 }
 
+QPixmap GenerateTest::printedHeading() {
+    if (form2_ == nullptr) {
+        form2_ = std::make_unique<Form2>();
+    }
+    return form2_->heading();
+}
+
+bool GenerateTest::answerKeyWanted() const {
+    const auto* box = form_.control<QCheckBox>(QStringLiteral("Check3"));
+    return box != nullptr && box->isChecked();
+}
+
 void GenerateTest::printWorksheet() {
+    const std::unique_ptr<QPrinter> printer = printers_ ? printers_() : nullptr;
+    if (printer == nullptr) {
+        // Said, not skipped: a print that cannot happen must not pass for one that did. Nothing
+        // is composed for it; a save asked for as well goes on in its dialog, which is then the
+        // window to answer (the main window is disabled while it is open).
+        QWidget* parent = form_.isEnabled() || dialog_ == nullptr ? static_cast<QWidget*>(&form_)
+                                                                  : dialog_.data();
+        //: Shown after "Generate test" with "Print the test" checked, when the system has no
+        //: printer.
+        ShowMessage(parent, QCoreApplication::translate(
+                                "GenerateTest",
+                                "No printer is set up, so the test was not printed. You can "
+                                "save it as a PDF file instead."));
+        return;
+    }
     CompositionLock::Hold composing(context_.lock);
     if (!composing.Acquired()) {
         return;
     }
-    if (form2_ == nullptr) {
-        form2_ = std::make_unique<Form2>();
-    }
-    const std::unique_ptr<QPrinter> printer = printers_ ? printers_() : nullptr;
+    const QPixmap heading = printedHeading();
     try {
-        PrintWorksheet(printer.get(), form2_->heading(), [this](WorksheetSink& sink) {
-            // The printed problems come from the save dialog's side of the composer, so once the
-            // page is begun (font, heading, empty lines) printing loads the dialog, hidden, when
-            // it is not loaded, with what a load does to the composer.
-            loadDialog();
-            return GeneratePrintable(TheComposerState(), context_.cells, sink, yield_);
-        });
+        PrintWorksheet(
+            printer.get(), heading,
+            [this](WorksheetSink& sink) {
+                // The printed problems come from the save dialog's side of the composer, so once
+                // the page is begun (font, heading, empty lines) printing loads the dialog,
+                // hidden, when it is not loaded, with what a load does to the composer.
+                loadDialog();
+                return GeneratePrintable(TheComposerState(), context_.cells, sink, yield_);
+            },
+            answerKeyWanted());
     } catch (const BuildCancelled&) {
         // The program is ending; the job was thrown away.
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Generate test" (Command10, also Enter while it shows): the plan becomes a worksheet file
-// through the save dialog, a printed worksheet at once, or both, as the two option boxes say.
+// through the save dialog, a printed worksheet at once, or both, as the two option boxes say,
+// each with its answer key when "Answer key" is checked. Without a printer, a print says so.
 // A click while a worksheet is still being composed is ignored.
 #pragma once
 
@@ -32,7 +33,7 @@ class GenerateTest final : public QObject {
     void setPrinterProvider(PrinterProvider printers) { printers_ = std::move(printers); }
     // The save dialog while it is loaded, shown or not; null otherwise.
     Dialog* dialog() const;
-    // Form2 once a worksheet has been printed; null before.
+    // Form2 once a worksheet has been printed or saved as a PDF file; null before.
     Form2* form2() const { return form2_.get(); }
 
   protected:
@@ -41,6 +42,9 @@ class GenerateTest final : public QObject {
   private:
     Dialog* loadDialog();
     void printWorksheet();
+    // Form2's picture; Form2 is made the first time a page needs it.
+    QPixmap printedHeading();
+    bool answerKeyWanted() const;
 
     Form1& form_;
     EventLoopYield yield_;

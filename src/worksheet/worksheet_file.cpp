@@ -2,55 +2,51 @@
 #include "worksheet/worksheet_file.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
+#include "worksheet/answer_key.h"
+#include "worksheet/file_save.h"
+#include "worksheet/worksheet_file_path.h"
 #include "worksheet/worksheet_file_sink.h"
 
 namespace tallimo {
 
 namespace {
 
-// A device node or a pipe is written in place: renaming a new file over it would take it out of
-// the file system instead of writing to it.
-bool WriteInPlace(const QString& filePath, const PlanCellText& cells, BuildYield& yield) {
-    QFile target(filePath);
-    if (!target.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    const bool written = WriteWorksheet(target, cells, yield) && target.flush();
-    target.close();
-    return written && target.error() == QFileDevice::NoError;
+std::string WorksheetHeading() {
+    //: First line of a saved worksheet, above the problems ("7 + 3 =").
+    return QCoreApplication::translate("Worksheet", "Math Test").toStdString();
 }
 
 }  // namespace
 
 bool WriteWorksheet(QIODevice& device, const PlanCellText& cells, BuildYield& yield) {
     WorksheetFileSink sink(device);
-    //: First line of a saved worksheet, above the problems ("7 + 3 =").
-    const QString heading = QCoreApplication::translate("Worksheet", "Math Test");
-    return sink.WriteLine(heading.toStdString()) && Compose(TheComposerState(), cells, sink, yield);
+    return sink.WriteLine(WorksheetHeading()) && Compose(TheComposerState(), cells, sink, yield);
+}
+
+bool WriteWorksheetWithAnswers(QIODevice& worksheet, QIODevice& answers, const PlanCellText& cells,
+                               BuildYield& yield) {
+    WorksheetFileSink worksheetSink(worksheet);
+    WorksheetFileSink answersSink(answers);
+    AnswerKeySink keyed(worksheetSink, answersSink);
+    //: First line of the answer key's text file
+    const QString heading = QCoreApplication::translate("Worksheet", "Answers");
+    return worksheetSink.WriteLine(WorksheetHeading()) &&
+           answersSink.WriteLine(heading.toStdString()) &&
+           Compose(TheComposerState(), cells, keyed, yield);
 }
 
 bool SaveWorksheetFile(const QString& filePath, const PlanCellText& cells, BuildYield& yield) {
-    const QFileInfo target(filePath);
-    if (target.exists() && !target.isFile() && !target.isDir()) {
-        return WriteInPlace(filePath, cells, yield);
-    }
-    QSaveFile file(filePath);
-    // A folder that takes no new file cannot hold the temporary file beside the old one; an old
-    // worksheet that may be written is then replaced in place, as a plain save would. Anywhere
-    // else the save stays whole or nothing.
-    file.setDirectWriteFallback(target.exists() && target.isFile() && target.isWritable());
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    if (!WriteWorksheet(file, cells, yield)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SaveFile(filePath,
+                    [&](QIODevice& device) { return WriteWorksheet(device, cells, yield); });
+}
+
+bool SaveWorksheetWithAnswers(const QString& filePath, const PlanCellText& cells,
+                              BuildYield& yield) {
+    return SaveFilePair(filePath, AnswersFilePath(filePath),
+                        [&](QIODevice& worksheet, QIODevice& answers) {
+                            return WriteWorksheetWithAnswers(worksheet, answers, cells, yield);
+                        });
 }
 
 }  // namespace tallimo

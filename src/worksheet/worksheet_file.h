@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet text file: the line "Math Test", then one line per problem from the composer's
-// file sink. A file is either written completely or not at all.
+// file sink; and its answer key beside it: the line "Answers", then each problem's line with its
+// answer. A file is either written completely or not at all, and a worksheet with its answer key
+// both or neither.
 #pragma once
 
 #include <QString>
@@ -16,11 +18,22 @@ namespace tallimo {
 // failed; the composition stops at the first line that could not be written.
 bool WriteWorksheet(QIODevice& device, const PlanCellText& cells, BuildYield& yield);
 
+// The same with the answer key written alongside onto its own device, line for line. False when
+// either device failed; the composition stops there.
+bool WriteWorksheetWithAnswers(QIODevice& worksheet, QIODevice& answers, const PlanCellText& cells,
+                               BuildYield& yield);
+
 // Creates or replaces the file at filePath. The worksheet goes to a temporary file beside it
 // that replaces the old file only once everything was written, so a failure (no such folder, a
 // folder of that name, a full disk) leaves any earlier file as it was. False on any failure.
 // Only where the folder takes no new file but the old file may be written is it written in place.
 // BuildCancelled from the yield passes through, and nothing is written then either.
 bool SaveWorksheetFile(const QString& filePath, const PlanCellText& cells, BuildYield& yield);
+
+// Creates or replaces the worksheet at filePath and its answer key beside it (AnswersFilePath),
+// both or neither: a failure of either leaves no half-written file and every earlier file of
+// either name as it was. BuildCancelled passes through with nothing written.
+bool SaveWorksheetWithAnswers(const QString& filePath, const PlanCellText& cells,
+                              BuildYield& yield);
 
 }  // namespace tallimo

@@ -110,7 +110,7 @@ TextFit WalkEveryScreen(const QString& language) {
     }
     click("Command4");  // Help, whose viewer does not start
 
-    EXPECT_GE(messages.size(), 6) << language.toStdString() << ": "
+    EXPECT_GE(messages.size(), 7) << language.toStdString() << ": "
                                   << messages.join(" | ").toStdString();
     for (int i = 0; i < messages.size(); ++i) {
         const std::unique_ptr<QMessageBox> box = MakeMessageBox(&form, messages[i]);

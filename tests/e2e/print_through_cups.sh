@@ -4,9 +4,11 @@
 # own configuration, socket, spool and logs in a temporary folder), makes a cups-pdf queue its
 # default printer, prints with the program's own code through the driver given as $1, and checks
 # the PDFs with pdftotext: the default plan gives 24 problem lines, additions first and divisions
-# last; a plan of 200 problems runs over several pages and loses none. Stops the server and
-# removes what it made, also when a check fails.
-# With TALLIMO_PRINTED_PAGE=<file.png> set, the first printed page is kept there as a picture.
+# last; a plan of 200 problems runs over several pages and loses none; with the answer key, the
+# problem pages are followed by a new page headed "Answers" with each problem's answer, right for
+# it. Stops the server and removes what it made, also when a check fails.
+# With TALLIMO_PRINTED_PAGE=<file.png> set, the first printed page is kept there as a picture, and
+# with TALLIMO_ANSWER_PAGE=<file.png> the first answer page.
 set -euo pipefail
 
 driver=${1:?usage: print_through_cups.sh PRINT_DRIVER}
@@ -166,3 +168,44 @@ pages=$(pdfinfo "$second" | awk '/^Pages:/ {print $2}')
 [ "$(signs "$lines")" = "$(repeat + 51)$(repeat - 51)$(repeat '*' 50)$(repeat / 48)" ] ||
   { echo "FAIL: sections out of order or lines lost across pages" >&2; exit 1; }
 echo "200 problems: 200 lines on $pages pages, none lost"
+
+# The answer key with 120 problems: problem pages, then "Answers" at the top of a new page and one
+# answer per problem, in the same order, each right for its problem.
+keyed=$(print_worksheet --answer-key 10)
+pages=$(pdfinfo "$keyed" | awk '/^Pages:/ {print $2}')
+answer_page=
+for ((page = 1; page <= pages; page++)); do
+  if [ "$(pdftotext -layout -f "$page" -l "$page" "$keyed" - | sed -E 's/^[[:space:]]+//; s/[[:space:]]+$//' |
+    grep -v '^$' | head -1)" = Answers ]; then
+    answer_page=$page
+    break
+  fi
+done
+[ -n "$answer_page" ] && [ "$answer_page" -ge 2 ] ||
+  { echo "FAIL: no page of its own headed \"Answers\" after the problems" >&2; exit 1; }
+text_of() { pdftotext -layout -f "$2" -l "$3" "$1" - | sed -E 's/^[[:space:]]+//; s/[[:space:]]+$//' | grep -v '^$' || true; }
+lines=$(text_of "$keyed" 1 $((answer_page - 1)))
+check_form "$lines"
+answers=$(text_of "$keyed" "$answer_page" "$pages" | tail -n +2)
+[ "$(wc -l <<<"$lines")" -eq 120 ] && [ "$(wc -l <<<"$answers")" -eq 120 ] ||
+  { echo "FAIL: $(wc -l <<<"$lines") problems and $(wc -l <<<"$answers") answers, not 120 each" >&2; exit 1; }
+# pdftotext may close up the blanks of a line as short as "2 + 1 = 3"; the check reads without them.
+wrong=$(paste -d '|' <(tr -d ' ' <<<"$lines") <(tr -d ' ' <<<"$answers") | awk -F'|' '
+  {
+    problem = $1; answer = $2
+    sub(/=\.\.\.\.\.$/, "", problem)
+    if (index(answer, problem "=") != 1) { print "\"" $2 "\" does not go with \"" $1 "\""; next }
+    given = substr(answer, length(problem) + 2)
+    if (!match(problem, /[0-9][-+*\/]/)) { print "no sign in \"" $1 "\""; next }
+    a = substr(problem, 1, RSTART); sign = substr(problem, RSTART + 1, 1); b = substr(problem, RSTART + 2)
+    if (sign == "+") worked = a + b
+    else if (sign == "-") worked = a - b
+    else if (sign == "*") worked = a * b
+    else worked = a / b
+    if (given != worked "") print "\"" $2 "\" is wrong: " worked
+  }')
+[ -z "$wrong" ] || { echo "FAIL: wrong answers:" >&2; echo "$wrong" >&2; exit 1; }
+echo "answer key: 120 problems on $((answer_page - 1)) page(s), then \"Answers\" on page $answer_page of $pages, every answer right"
+if [ -n "${TALLIMO_ANSWER_PAGE:-}" ]; then
+  pdftoppm -png -r 60 -f "$answer_page" -l "$answer_page" -singlefile "$keyed" "${TALLIMO_ANSWER_PAGE%.png}"
+fi

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints one worksheet the way a user does, on the system's default printer: "Create a test",
-// the counts given on the command line, "Print the test" only, "Generate test".
-//   print_worksheet_driver COUNT             every cell holds COUNT
-//   print_worksheet_driver C0 C1 ... C11     cell by cell
+// the counts given on the command line, "Print the test" only, "Answer key" if asked for,
+// "Generate test".
+//   print_worksheet_driver [--answer-key] COUNT             every cell holds COUNT
+//   print_worksheet_driver [--answer-key] C0 C1 ... C11     cell by cell
 // Exits 2 when the system has no default printer, as then nothing can be printed.
 #include <QApplication>
 #include <QCheckBox>
@@ -18,9 +19,13 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    const QStringList counts = QApplication::arguments().mid(1);
+    QStringList counts = QApplication::arguments().mid(1);
+    const bool answerKey = !counts.isEmpty() && counts.first() == QStringLiteral("--answer-key");
+    if (answerKey) {
+        counts.removeFirst();
+    }
     if (counts.size() != 1 && counts.size() != 12) {
-        std::fprintf(stderr, "usage: %s COUNT | C0 ... C11\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--answer-key] COUNT | C0 ... C11\n", argv[0]);
         return 1;
     }
     if (tallimo::DefaultSystemPrinter() == nullptr) {
@@ -37,6 +42,7 @@ int main(int argc, char* argv[]) {
     }
     form.control<QCheckBox>(QStringLiteral("Check1"))->setChecked(false);
     form.control<QCheckBox>(QStringLiteral("Check2"))->setChecked(true);
+    form.control<QCheckBox>(QStringLiteral("Check3"))->setChecked(answerKey);
     form.control<QPushButton>(QStringLiteral("Command10"))->click();
     return 0;
 }

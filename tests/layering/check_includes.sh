@@ -15,7 +15,8 @@ declare -A allowed=(
   [app]="drill worksheet window generation text"
 )
 # The core's own files under worksheet/ stay free of the windows.
-core_files=(worksheet/composer.h worksheet/composer.cpp worksheet/plan_cell_rules.h worksheet/plan_cell_rules.cpp)
+core_files=(worksheet/composer.h worksheet/composer.cpp worksheet/answer_key.h worksheet/answer_key.cpp
+  worksheet/plan_cell_rules.h worksheet/plan_cell_rules.cpp)
 
 faults=0
 for folder in "${!allowed[@]}"; do

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A hundred worksheets through the real main window: plans typed, spun and left at their
-// defaults, each saved through the save dialog and printed to a PDF file, every written and
-// printed line checked, and the process's memory watched for growth after the warm-up.
+// defaults, each saved through the save dialog and printed to a PDF file, every other one with its
+// answer key, every written and printed line and answer checked, and the process's memory watched
+// for growth after the warm-up.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -21,18 +22,19 @@
 #include <iostream>
 #include <string>
 
-#include "window/message_box.h"
 #include "app/program.h"
 #include "soak/process_memory.h"
 #include "soak/soak_limits.h"
 #include "support/temporary_home.h"
 #include "text/number_text.h"
+#include "window/message_box.h"
+#include "window/up_down_control.h"
 #include "worksheet/dialog.h"
 #include "worksheet/folder_list.h"
 #include "worksheet/generate_test.h"
 #include "worksheet/pdf_printing.h"
 #include "worksheet/plan_cell_rules.h"
-#include "window/up_down_control.h"
+#include "worksheet/worksheet_file_path.h"
 
 namespace tallimo {
 namespace {
@@ -97,6 +99,35 @@ std::string CheckProblemLines(const QStringList& lines, const std::array<int, kC
     if (next != lines.size()) {
         return std::to_string(lines.size()) + " problem lines where the plan asks for " +
                std::to_string(next);
+    }
+    return {};
+}
+
+// Checks the answers file's lines against the worksheet's problem lines (file signs): the same
+// problem, then its answer. Empty when they are right, otherwise what is wrong.
+std::string CheckAnswerLines(const QStringList& problems, const QStringList& answers) {
+    static const QRegularExpression shape(QStringLiteral("^(\\d+) ([-+x:]) (\\d+) = (-?\\d+)$"));
+    if (answers.size() != problems.size()) {
+        return std::to_string(answers.size()) + " answers for " + std::to_string(problems.size()) +
+               " problems";
+    }
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+        const QRegularExpressionMatch match = shape.match(answers[i]);
+        if (!match.hasMatch() || !answers[i].startsWith(problems[i] + " ")) {
+            return "\"" + answers[i].toStdString() + "\" does not answer \"" +
+                   problems[i].toStdString() + "\"";
+        }
+        const long long first = match.captured(1).toLongLong();
+        const long long second = match.captured(3).toLongLong();
+        const long long given = match.captured(4).toLongLong();
+        const char sign = match.captured(2).at(0).toLatin1();
+        const bool right = sign == '+'   ? given == first + second
+                           : sign == '-' ? given == first - second
+                           : sign == 'x' ? given == first * second
+                                         : given * second == first;
+        if (!right) {
+            return "\"" + answers[i].toStdString() + "\" is wrong";
+        }
     }
     return {};
 }
@@ -234,6 +265,9 @@ TEST_F(WorksheetSoak, HundredWorksheetsSavedAndPrintedStaySoundAndMemoryFlat) {
 
         control<QCheckBox>(QStringLiteral("Check1"))->setChecked(true);
         control<QCheckBox>(QStringLiteral("Check2"))->setChecked(true);
+        // Every other worksheet with its answer key; the five plans meet both.
+        const bool answerKey = worksheet % 2 == 1;
+        control<QCheckBox>(QStringLiteral("Check3"))->setChecked(answerKey);
         messages_.clear();
         control<QPushButton>(QStringLiteral("Command10"))->click();
         ASSERT_EQ(printJobs_, worksheet + 1);
@@ -257,7 +291,27 @@ TEST_F(WorksheetSoak, HundredWorksheetsSavedAndPrintedStaySoundAndMemoryFlat) {
         ASSERT_FALSE(written.isEmpty());
         ASSERT_EQ(written.takeFirst(), QStringLiteral("Math Test"));
         ASSERT_EQ(CheckProblemLines(written, counts, false), "");
-        ASSERT_EQ(CheckProblemLines(testing::PrintedLines(pdf_), counts, true), "");
+        const QString answers = AnswersFilePath(saved);
+        if (answerKey) {
+            QStringList answered = linesOf(answers);
+            ASSERT_FALSE(answered.isEmpty());
+            ASSERT_EQ(answered.takeFirst(), QStringLiteral("Answers"));
+            ASSERT_EQ(CheckAnswerLines(written, answered), "");
+            ASSERT_TRUE(QFile::remove(answers));
+            const QList<QStringList> pages = testing::PrintedPages(pdf_);
+            ASSERT_EQ(testing::AnswerKeyFaults(pages, written.size()), "");
+            QStringList printed;
+            for (const QStringList& page : pages) {
+                if (page.first() == QStringLiteral("Answers")) {
+                    break;
+                }
+                printed << page;
+            }
+            ASSERT_EQ(CheckProblemLines(printed, counts, true), "");
+        } else {
+            ASSERT_FALSE(QFile::exists(answers));
+            ASSERT_EQ(CheckProblemLines(testing::PrintedLines(pdf_), counts, true), "");
+        }
         ASSERT_TRUE(QFile::remove(saved));
         ASSERT_TRUE(QFile::remove(pdf_));
 
@@ -273,9 +327,9 @@ TEST_F(WorksheetSoak, HundredWorksheetsSavedAndPrintedStaySoundAndMemoryFlat) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     std::cout << kWorksheets << " worksheets (" << problems
-              << " problems, each saved and printed) in " << seconds
-              << " s; warmed up: " << Describe(warmedUp) << "; at the end: " << Describe(finished)
-              << std::endl;
+              << " problems, each saved and printed, every other one with its answer key) in "
+              << seconds << " s; warmed up: " << Describe(warmedUp)
+              << "; at the end: " << Describe(finished) << std::endl;
     EXPECT_LE(finished.residentKiB - warmedUp.residentKiB, testing::kAllowedGrowthKiB)
         << "memory kept growing after the warm-up";
 }

@@ -139,6 +139,41 @@ TEST_F(GenerateTestTest, BothPrintAtOnceAndSaveOtherProblemsOnOK) {
     EXPECT_NE(savedAsPrinted, printedLines);  // composed afresh when the dialog confirmed
 }
 
+TEST_F(GenerateTestTest, WithTheKeyThePrintoutAndTheFileEachAnswerTheirOwnProblems) {
+    Options(true, true);
+    form.control<QCheckBox>("Check3")->setChecked(true);
+    Command10()->click();
+    EXPECT_EQ(jobs, 1);
+    const QList<QStringList> printed = testing::PrintedPages(pdf);
+    EXPECT_EQ(testing::AnswerKeyFaults(printed, 24), "");
+
+    DialogButton("OKButton")->click();
+    EXPECT_EQ(messages, Messages{"File Created!"});
+    const QStringList problems = SavedLines();
+    QFile file(QDir(home.path()).filePath("mathtest-answers.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList answers =
+        QString::fromLatin1(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(problems.size(), 25);
+    ASSERT_EQ(answers.size(), 25);
+    QStringList answersAsPrinted;
+    for (qsizetype i = 1; i < problems.size(); ++i) {
+        EXPECT_TRUE(answers[i].startsWith(problems[i] + " ")) << answers[i].toStdString();
+        answersAsPrinted << QString(answers[i]).replace(" x ", " * ").replace(" : ", " / ");
+    }
+    EXPECT_NE(answersAsPrinted, printed.last().mid(1));  // the file's own problems, drawn afresh
+}
+
+TEST_F(GenerateTestTest, WithTheKeyClearedEveryOutputIsAsBefore) {
+    Options(true, true);
+    Command10()->click();
+    DialogButton("OKButton")->click();
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::Files), QStringList{"mathtest.txt"});
+    const QList<QStringList> printed = testing::PrintedPages(pdf);
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed[0].size(), 24);
+}
+
 TEST_F(GenerateTestTest, AClickWhileAWorksheetIsComposedIsIgnored) {
     // The timer fires inside the composer's first yield, in the middle of the printed worksheet.
     bool clickedWhileComposing = false;
@@ -174,19 +209,43 @@ TEST_F(GenerateTestTest, TheDialogsOKWhilePrintingIsIgnoredUntilThePrintIsDone) 
     EXPECT_EQ(SavedLines().size(), 25);
 }
 
-TEST_F(GenerateTestTest, WithoutAPrinterNothingVisibleHappens) {
+TEST_F(GenerateTestTest, WithoutAPrinterItSaysSoComposesNothingAndASaveGoesOn) {
     ProgramSeams seams;
-    seams.printers = [] { return std::unique_ptr<QPrinter>(); };
+    int lookups = 0;
+    seams.printers = [&lookups] {
+        ++lookups;
+        return std::unique_ptr<QPrinter>();
+    };
     Program noPrinter(seams);
     noPrinter.show();
     Form1& window = noPrinter.form1();
     window.control<QPushButton>("Command2")->click();
+    const Messages noPrinterSet{
+        "No printer is set up, so the test was not printed. You can save it as a PDF file "
+        "instead."};
+    TheComposerState().sheetLastDividend = 42;
     window.control<QPushButton>("Command10")->click();
-    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(lookups, 1);
+    EXPECT_EQ(messages, noPrinterSet);
     EXPECT_TRUE(window.isEnabled());
-    EXPECT_FALSE(noPrinter.generateTest().dialog()->isVisible());
-    window.control<QPushButton>("Command10")->click();  // and it goes on
-    EXPECT_TRUE(messages.empty());
+    // Nothing was composed: the hidden dialog a print loads was never loaded, Form2 never made.
+    EXPECT_EQ(noPrinter.generateTest().dialog(), nullptr);
+    EXPECT_EQ(noPrinter.generateTest().form2(), nullptr);
+    EXPECT_EQ(TheComposerState().sheetLastDividend, 42);
+
+    // Saving as well: the message, and the save dialog stays open for the save asked for.
+    messages.clear();
+    window.control<QCheckBox>("Check1")->setChecked(true);
+    window.control<QPushButton>("Command10")->click();
+    EXPECT_EQ(messages, noPrinterSet);
+    Dialog* dialog = noPrinter.generateTest().dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(window.isEnabled());
+    dialog->findChild<QPushButton*>("OKButton")->click();
+    EXPECT_EQ(messages, (Messages{noPrinterSet[0], "File Created!"}));
+    EXPECT_EQ(SavedLines().size(), 25);
+    EXPECT_TRUE(window.isEnabled());
 }
 
 // The hidden save dialog that printing loads may say "Could not access drive."; by then the

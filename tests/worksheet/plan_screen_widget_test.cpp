@@ -87,6 +87,34 @@ TEST_F(PlanScreenTest, CreateATestShowsTwelveTwosAndTheTotal24) {
     EXPECT_TRUE(form.control<QCheckBox>("Check2")->isChecked());
 }
 
+TEST_F(PlanScreenTest, TheAnswerKeyBoxStartsClearKeepsItsStateAndFollowsPrintTheTest) {
+    auto* key = form.control<QCheckBox>("Check3");
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->text().toStdString(), "Answer key");
+    EXPECT_TRUE(key->isVisible());
+    EXPECT_FALSE(key->isChecked());
+    EXPECT_EQ(form.control<QWidget>("Check2")->nextInFocusChain(), key);
+    // In free space: it covers no other control of the screen and stays inside the window.
+    EXPECT_TRUE(form.rect().contains(key->geometry()));
+    for (QWidget* other : form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other != key && other->isVisible()) {
+            EXPECT_FALSE(other->geometry().intersects(key->geometry()))
+                << other->objectName().toStdString();
+        }
+    }
+    // The caption is not cut off.
+    EXPECT_GE(key->width(), key->sizeHint().width());
+
+    key->setChecked(true);
+    form.control<QCheckBox>("Check1")->setChecked(true);
+    form.control<QPushButton>("Command1")->click();
+    EXPECT_FALSE(key->isVisible());
+    form.control<QPushButton>("Command2")->click();
+    EXPECT_TRUE(key->isVisible());
+    EXPECT_TRUE(key->isChecked());
+    EXPECT_TRUE(form.control<QCheckBox>("Check1")->isChecked());
+}
+
 TEST_F(PlanScreenTest, ANegativeCountTypedBecomesZeroAndTheTotalFollows) {
     Cell(5)->setFocus();
     Cell(5)->selectAll();

@@ -58,12 +58,15 @@ class PrintedWorksheet : public ::testing::Test {
         TheComposerState() = ComposerState{};
     }
     // Prints the plan as the program does and returns the PDF's path.
-    QString Print(const PlanCellText& cells) {
+    QString Print(const PlanCellText& cells, bool answerKey = false) {
         const QString path = folder.filePath(QStringLiteral("printed.pdf"));
         const std::unique_ptr<QPrinter> printer = PdfPrinterAt(path, &jobs)();
-        PrintWorksheet(printer.get(), form2.heading(), [&](WorksheetSink& sink) {
-            return GeneratePrintable(TheComposerState(), cells, sink, yield);
-        });
+        PrintWorksheet(
+            printer.get(), form2.heading(),
+            [&](WorksheetSink& sink) {
+                return GeneratePrintable(TheComposerState(), cells, sink, yield);
+            },
+            answerKey);
         return path;
     }
 
@@ -108,6 +111,46 @@ TEST_F(PrintedWorksheet, LinesPastThePageBottomContinueOnTheNextPageNoneLost) {
     ASSERT_EQ(all.size(), 200) << all.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Signs(all),
               QString(51, '+') + QString(51, '-') + QString(50, '*') + QString(48, '/'));
+}
+
+TEST_F(PrintedWorksheet, WithTheKeyTheAnswersFollowOnNewPagesEachRightForItsProblem) {
+    const struct {
+        const char* plan;
+        PlanCellText cells;
+        qsizetype problems;
+    } cases[] = {
+        {"default", Cells({"2", "2", "2", "2", "2", "2", "2", "2", "2", "2", "2", "2"}), 24},
+        {"200 problems",
+         Cells({"17", "17", "17", "16", "17", "17", "17", "16", "17", "17", "16", "16"}), 200},
+        {"none", Cells({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plan);
+        const QList<QStringList> pages = PrintedPages(Print(c.cells, true));
+        EXPECT_EQ(testing::AnswerKeyFaults(pages, c.problems), "");
+        if (c.problems == 0) {
+            EXPECT_EQ(pages, (QList<QStringList>{{"Answers"}}));  // the picture is no text
+            continue;
+        }
+        // The answer pages break where the problem pages do, "Answers" standing for the picture.
+        const qsizetype problemPages = pages.size() / 2;
+        ASSERT_EQ(pages.size(), 2 * problemPages);
+        for (qsizetype i = 0; i < problemPages; ++i) {
+            EXPECT_EQ(pages[problemPages + i].size(), pages[i].size() + (i == 0 ? 1 : 0)) << i;
+        }
+    }
+}
+
+TEST_F(PrintedWorksheet, TheAnswerHeadingIsInTheSameFontInBold) {
+    const QString pdf = Print([](int) { return std::string("1"); }, true);
+    QProcess pdffonts;
+    pdffonts.start(QStringLiteral("pdffonts"), {pdf});
+    ASSERT_TRUE(pdffonts.waitForFinished(30000));
+    const QString fonts = QString::fromUtf8(pdffonts.readAllStandardOutput());
+    // Arial is Liberation Sans on this system; the problems in its regular face, "Answers" bold.
+    EXPECT_TRUE(fonts.contains(QRegularExpression(QStringLiteral("LiberationSans\\s"))))
+        << fonts.toStdString();
+    EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSans-Bold"))) << fonts.toStdString();
 }
 
 TEST_F(PrintedWorksheet, NoPrinterOrOneThatCannotStartPrintsNothingAndGoesOn) {

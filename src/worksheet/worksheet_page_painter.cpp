@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "worksheet/worksheet_page_painter.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPagedPaintDevice>
+#include <QPixmap>
+#include <QString>
+#include <cmath>
+
+namespace tallimo {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440;
+// A picture's own size is its size at the 96 dots an inch of the screen it was drawn for.
+constexpr double kPictureDotsPerInch = 96;
+constexpr int kHeadingLeftTwips = 50;
+constexpr int kHeadingTopTwips = 50;
+constexpr int kFontPointSize = 12;
+
+int FromTwips(int twips, int dotsPerInch) {
+    return static_cast<int>(std::lround(twips * dotsPerInch / kTwipsPerInch));
+}
+
+int FromPictureDots(int dots, int dotsPerInch) {
+    return static_cast<int>(std::lround(dots * dotsPerInch / kPictureDotsPerInch));
+}
+
+QPoint HeadingPlace(const QPaintDevice& page) {
+    return {FromTwips(kHeadingLeftTwips, page.logicalDpiX()),
+            FromTwips(kHeadingTopTwips, page.logicalDpiY())};
+}
+
+}  // namespace
+
+bool WorksheetPagePainter::begin(const QPixmap& heading) {
+    if (device_ == nullptr || !painter_.begin(device_)) {
+        return false;
+    }
+    painter_.setFont(QFont(QStringLiteral("Arial"), kFontPointSize));
+    if (!heading.isNull()) {
+        const QRect place(HeadingPlace(*device_),
+                          QSize(FromPictureDots(heading.width(), device_->logicalDpiX()),
+                                FromPictureDots(heading.height(), device_->logicalDpiY())));
+        painter_.drawPixmap(place, heading);
+    }
+    top_ = 0;  // the picture does not move the text, which starts at the top of the page
+    return true;
+}
+
+bool WorksheetPagePainter::drawLine(const std::string& line) {
+    if (!painter_.isActive()) {
+        return false;
+    }
+    const QFontMetrics metrics = painter_.fontMetrics();
+    const int height = metrics.lineSpacing();
+    if (top_ > 0 && top_ + height > device_->height()) {
+        if (!device_->newPage()) {
+            return false;
+        }
+        top_ = 0;
+    }
+    if (!line.empty()) {
+        painter_.drawText(0, top_ + metrics.ascent(), QString::fromStdString(line));
+    }
+    top_ += height;
+    return true;
+}
+
+bool WorksheetPagePainter::beginHeadedPage(const QString& heading) {
+    if (!painter_.isActive() || !device_->newPage()) {
+        return false;
+    }
+    const QFont regular = painter_.font();
+    QFont bold = regular;
+    bold.setBold(true);
+    painter_.setFont(bold);
+    const QPoint place = HeadingPlace(*device_);
+    painter_.drawText(place.x(), place.y() + painter_.fontMetrics().ascent(), heading);
+    painter_.setFont(regular);
+    top_ = 0;
+    return true;
+}
+
+void WorksheetPagePainter::end() {
+    if (painter_.isActive()) {
+        painter_.end();
+    }
+}
+
+}  // namespace tallimo

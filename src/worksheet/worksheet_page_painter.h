@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Draws the pages of a printed worksheet onto any paged device, a printer or a PDF writer alike:
+// the heading picture at the top left, lines one below the other in Arial 12 pt, a new page when
+// a line would run past the bottom, and pages headed by a word in bold where the picture stands.
+// Positions are taken from the printable area of the device's page.
+#pragma once
+
+#include <QPainter>
+#include <string>
+
+class QPagedPaintDevice;
+class QPixmap;
+class QString;
+
+namespace tallimo {
+
+class WorksheetPagePainter {
+  public:
+    // The device may be null when there is none; nothing is drawn then.
+    explicit WorksheetPagePainter(QPagedPaintDevice* device) : device_(device) {}
+    WorksheetPagePainter(const WorksheetPagePainter&) = delete;
+    WorksheetPagePainter& operator=(const WorksheetPagePainter&) = delete;
+
+    // Starts the first page with the heading picture; false when the device cannot be painted on.
+    bool begin(const QPixmap& heading);
+    bool isActive() const { return painter_.isActive(); }
+    // Draws a line below the one before; an empty line only takes its place. False when nothing
+    // can be drawn (no page begun, no new page to be had).
+    bool drawLine(const std::string& line);
+    // Starts a new page headed by the text, in bold where the heading picture stands on the first
+    // page; its lines begin at the top again.
+    bool beginHeadedPage(const QString& heading);
+    // Finishes the document.
+    void end();
+
+  private:
+    QPagedPaintDevice* device_;
+    QPainter painter_;
+    int top_ = 0;  // of the next line, in device pixels from the top of the printable area
+};
+
+}  // namespace tallimo
