@@ -20,6 +20,7 @@
 #include "support/scoped_ui_language.h"
 #include "window/message_box.h"
 #include "window/program_end.h"
+#include "window/ui_catalogs.h"
 #include "window/ui_language.h"
 
 namespace tallimo {
@@ -180,6 +181,61 @@ TEST(ShippedHelpPages, EveryLanguageHasACompletePageBesideTheProgram) {
         }
         if (QLocale(language).decimalPoint() != ".") {
             EXPECT_TRUE(text.contains("<code>2.5</code>"));
+        }
+    }
+}
+
+// A child reads the page and looks for the button: every caption, list item, message and file
+// line the pages name reads there as the program shows it in that language (HTML white space,
+// no-break spaces included, reads as one space).
+TEST(ShippedHelpPages, NameTheControlsInTheProgramsWords) {
+    const struct {
+        const char* context;
+        const char* source;
+    } named[] = {
+        {"Form1", "Exercise"},
+        {"Form1", "Create a test"},
+        {"Form1", "Help"},
+        {"Form1", "Exit"},
+        {"Form1", "Start"},
+        {"Form1", "Multiplechoice? :"},
+        {"Form1", "Yes"},
+        {"Form1", "No"},
+        {"Form1", "Addition"},
+        {"Form1", "Substraction"},
+        {"Form1", "Multiplication"},
+        {"Form1", "Division"},
+        {"Form1", "Easy"},
+        {"Form1", "Medium"},
+        {"Form1", "Difficult"},
+        {"Form1", "Save test in a text file"},
+        {"Form1", "Print the test"},
+        {"Form1", "Generate test"},
+        {"Form1", "Answer key"},
+        {"Dialog", "Save File"},
+        {"Dialog", "Filename:"},
+        {"Dialog", "Cancel"},
+        {"Dialog", "File Created!"},
+        {"Dialog", "Text file (*.txt)"},
+        {"Dialog", "PDF file (*.pdf)"},
+        {"Worksheet", "Math Test"},
+        {"Worksheet", "Answers"},
+    };
+    static const QRegularExpression blanks(QStringLiteral("[\\s\\x{00a0}]+"));
+    const auto readable = [](QString text) { return text.replace(blanks, " "); };
+    const QString programFolder = QStringLiteral(TALLIMO_PROGRAM_DIR);
+    for (const QString& language : TranslatedLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        testing::ScopedUiLanguage inUse(language);
+        const UiCatalogs catalogs;
+        ASSERT_TRUE(catalogs.translated());
+        QFile page(FindHelpPage({programFolder}, language));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        const QString text = readable(QString::fromUtf8(page.readAll()));
+        for (const auto& control : named) {
+            const QString words =
+                readable(QCoreApplication::translate(control.context, control.source));
+            EXPECT_TRUE(text.contains(words)) << control.source << " -> " << words.toStdString();
         }
     }
 }
