@@ -183,8 +183,9 @@ void RunRandomInput(std::uint64_t seed, long events) {
               << " typed problems checked, " << seen.wrongAnswerMessages << " wrong answers, "
               << seen.worksheetScreens << " worksheet screens, " << seen.saveDialogs
               << " with the save dialog open, " << seen.worksheetsSaved << " worksheets saved, "
-              << seen.printJobs << " print jobs, " << seen.guardStalls << " build guard stalls"
-              << std::endl;
+              << seen.printJobs << " print jobs, " << seen.guardStalls
+              << " build guard stalls; the longest event took " << seen.longestEvent.count()
+              << " ms (" << seen.longestEventWas << ")" << std::endl;
     // A run that never got past the welcome screen would prove nothing.
     EXPECT_GT(seen.setUpScreens, 0);
     EXPECT_GT(seen.multipleChoiceProblems, 0);
@@ -425,6 +426,10 @@ std::string RandomInputRun::step() {
     }
     flushEvents();
     const auto took = std::chrono::steady_clock::now() - began;
+    if (took > coverage_.longestEvent) {
+        coverage_.longestEvent = std::chrono::duration_cast<std::chrono::milliseconds>(took);
+        coverage_.longestEventWas = recent_.empty() ? std::string() : recent_.back();
+    }
     if (took > kLongestEvent) {
         return "the event took " +
                std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()) +
@@ -443,7 +448,11 @@ void RandomInputRun::act() {
     }
     QWidget* window = currentWindow();
     const int roll = below(100);
-    if (roll < 40) {
+    if (window == visibleDialog() && chance(3)) {
+        // A window manager may offer a close box the dialog does not ask for.
+        log("close the save dialog from the window manager");
+        window->close();
+    } else if (roll < 40) {
         clickControl(window);
     } else if (roll < 45) {
         clickAnywhere(window);

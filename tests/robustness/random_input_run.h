@@ -52,6 +52,8 @@ struct RandomInputCoverage {
     long worksheetsSaved = 0;  // files checked after they were written
     long printJobs = 0;
     long guardStalls = 0;  // readings of the build guard's clock that jumped past its time
+    std::chrono::milliseconds longestEvent{0};
+    std::string longestEventWas;
 };
 
 class RandomInputRun {
