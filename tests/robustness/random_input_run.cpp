@@ -418,6 +418,7 @@ void RandomInputRun::flushEvents() {
 std::string RandomInputRun::step() {
     ++coverage_.events;
     messageFault_.clear();
+    savesReported_ = 0;
     keepDialogInHome();
     notePlanForSaving();
     const auto began = std::chrono::steady_clock::now();
@@ -723,6 +724,9 @@ void RandomInputRun::keepDialogInHome() {
 // ---- The checks ----
 
 void RandomInputRun::checkMessage(const QString& text) {
+    if (text == QLatin1String("File Created!")) {
+        ++savesReported_;
+    }
     if (!text.startsWith(kWrongAnswer)) {
         return;
     }
@@ -862,11 +866,13 @@ std::string RandomInputRun::checkSavedFiles() {
                      status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec};
     }
     std::string fault;
+    int written = 0;
     for (const auto& [path, stamp] : now) {
         const auto before = files_.find(path);
         if (before != files_.end() && before->second == stamp) {
             continue;
         }
+        ++written;
         const std::string name = QDir(home_.path()).relativeFilePath(path).toStdString();
         if (!planForSaving_) {
             fault = "\"" + name + "\" appeared with no save dialog open";
@@ -884,6 +890,11 @@ std::string RandomInputRun::checkSavedFiles() {
             break;
         }
         ++coverage_.worksheetsSaved;
+    }
+    // "File Created!" for each file written, and for no other save.
+    if (fault.empty() && written != savesReported_) {
+        fault = std::to_string(written) + " worksheet file(s) written, \"File Created!\" shown " +
+                std::to_string(savesReported_) + " time(s)";
     }
     files_ = std::move(now);
     if (visibleDialog() == nullptr) {

@@ -177,6 +177,7 @@ class RandomInputRun {
     StallingClock buildClock_;
     HelpViewer helpViewer_;
     std::string messageFault_;
+    int savesReported_ = 0;  // "File Created!" in this event
     ScopedMessageHandler recordMessages_;
     std::unique_ptr<Program> program_;
     std::optional<Plan> planForSaving_;
