@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <chrono>
+#include <ostream>
 #include <string>
 
 #include "app/program.h"
@@ -45,6 +46,10 @@ const SwitchCase kCases[] = {
     {"Multiplication", "Yes", "Command1", "startbutton"},
     {"Multiplication", "Yes", "Command2", "Command10"},
 };
+
+void PrintTo(const SwitchCase& c, std::ostream* out) {
+    *out << c.operation << ", multiple choice " << c.multipleChoice << ", " << c.switchButton;
+}
 
 class ScreenSwitchTest : public ::testing::TestWithParam<SwitchCase> {
   protected:
