@@ -453,8 +453,10 @@ void RandomInputRun::act() {
         // A window manager may offer a close box the dialog does not ask for.
         log("close the save dialog from the window manager");
         window->close();
-    } else if (roll < 40) {
+    } else if (roll < 36) {
         clickControl(window);
+    } else if (roll < 40) {
+        pickFromList(window);
     } else if (roll < 45) {
         clickAnywhere(window);
     } else if (roll < 68) {
@@ -507,6 +509,34 @@ void RandomInputRun::clickControl(QWidget* window) {
     const QPoint at = pointIn(control);
     log("click " + describe(control));
     click(control, at);
+}
+
+void RandomInputRun::pickFromList(QWidget* window) {
+    QList<QComboBox*> lists;
+    for (QWidget* control : controlsOf(window)) {
+        if (auto* list = qobject_cast<QComboBox*>(control)) {
+            lists << list;
+        }
+    }
+    if (lists.isEmpty()) {
+        clickControl(window);
+        return;
+    }
+    // Open the list, move through it with the arrow keys and take the item with Return: what
+    // a user does who knows which item they want.
+    QComboBox* list = lists[below(lists.size())];
+    const int moves = below(4);
+    const bool down = chance(60);
+    log("pick from " + describe(list) + ": " + std::to_string(moves) + (down ? " down" : " up"));
+    click(list, pointIn(list));
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup == nullptr) {
+        return;
+    }
+    for (int i = 0; i < moves; ++i) {
+        QTest::keyClick(keyTarget(popup), down ? Qt::Key_Down : Qt::Key_Up);
+    }
+    QTest::keyClick(keyTarget(popup), Qt::Key_Return);
 }
 
 void RandomInputRun::clickAnywhere(QWidget* window) {

@@ -118,6 +118,7 @@ class RandomInputRun {
     void act();
     void actOnPopup(QWidget* popup);
     void clickControl(QWidget* window);
+    void pickFromList(QWidget* window);
     void clickAnywhere(QWidget* window);
     void click(QWidget* widget, QPoint at, bool twice = false);
     void pressKey(QWidget* window);
