@@ -333,12 +333,12 @@ void RandomInputRun::activate(QWidget* window) {
 
 QList<QWidget*> RandomInputRun::controlsOf(QWidget* window) const {
     QList<QWidget*> controls;
+    // Exit ends the program at once; that is tested on its own.
+    const auto* exit = program_->form1().control<QWidget>(QStringLiteral("Command11"));
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (!widget->isVisible() || widget->window() != window) {
             continue;
         }
-        // Exit ends the program at once; that is tested on its own.
-        const auto* exit = program_->form1().control<QWidget>(QStringLiteral("Command11"));
         if (widget == exit || (exit != nullptr && exit->isAncestorOf(widget))) {
             continue;
         }
@@ -357,13 +357,13 @@ QWidget* RandomInputRun::chooseControl(QWidget* window) {
     // leave a screen of four buttons after a few events, and a screen of forty never.
     QList<QWidget*> topRow;
     QList<QWidget*> screen;
+    const QStringList topRowNames{"Command1", "Command2", "Command4"};
     for (QWidget* control : controls) {
-        const QString name = control->objectName();
-        (name == QLatin1String("Command1") || name == QLatin1String("Command2") ||
-                 name == QLatin1String("Command4")
-             ? topRow
-             : screen)
-            << control;
+        if (topRowNames.contains(control->objectName())) {
+            topRow << control;
+        } else {
+            screen << control;
+        }
     }
     const QList<QWidget*>& from =
         screen.isEmpty() || (!topRow.isEmpty() && chance(15)) ? topRow : screen;
@@ -584,6 +584,9 @@ void RandomInputRun::typeText(QWidget* window) {
     }
     log(std::string("type \"") + text + "\" into " + describe(target));
     for (const QChar character : QString::fromLatin1(text)) {
+        if (!target->isVisible()) {
+            break;  // a key took the box away (Space on OK, say); the user looks before typing on
+        }
         if (character.unicode() < 0x80) {
             QTest::keyClick(target, character.toLatin1());
         } else {
