@@ -33,9 +33,17 @@ std::uint8_t ChoiceCode(const QComboBox* list) {
 }  // namespace
 
 DrillMode::DrillMode(Form1& form)
-    : QObject(&form), form_(form), yield_([this] { form_.buildGuard().ThrowIfOverdue(); }) {
+    : QObject(&form), form_(form), yield_([this] {
+          if (dropBuild_) {
+              throw BuildCancelled{};
+          }
+          form_.buildGuard().ThrowIfOverdue();
+      }) {
     connect(form_.control<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
             &DrillMode::exerciseClicked);
+    // "Create a test" leaves the problem screen too; the plan screen does the rest.
+    connect(form_.control<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
+            &DrillMode::dropRunningBuild);
     connect(&form_, &Form1::groupBuilt, this, [this](ControlGroup group) {
         if (group == ControlGroup::Drill) {
             connectDrillControls();
@@ -74,7 +82,14 @@ void DrillMode::connectAnswerKeys() {
     }
 }
 
+void DrillMode::dropRunningBuild() {
+    if (building_) {
+        dropBuild_ = true;
+    }
+}
+
 void DrillMode::exerciseClicked() {
+    dropRunningBuild();
     form_.ensureGroup(ControlGroup::Drill);
     form_.hideWorksheetControls();
     form_.hideWelcomeLabels();
@@ -97,8 +112,7 @@ void DrillMode::startClicked() {
         form_.setControlsVisible(
             {kAnswerButtons[0], kAnswerButtons[1], kAnswerButtons[2], kAnswerButtons[3]}, true);
     }
-    buildNextProblem();
-    if (state.answerStyle == kTypedAnswer) {
+    if (buildNextProblem() && state.answerStyle == kTypedAnswer) {
         form_.control<QLineEdit>(QStringLiteral("Text1"))->setFocus();
     }
 }
@@ -133,19 +147,25 @@ void DrillMode::checkAnswer(double given) {
     }
 }
 
-void DrillMode::buildNextProblem() {
+bool DrillMode::buildNextProblem() {
     // The builders yield to the event loop; a click that lands there must not start a second
     // build inside this one.
     if (building_) {
-        return;
+        return false;
     }
     building_ = true;
+    dropBuild_ = false;
+    bool shown = true;
     try {
         BuildNextProblem(form_.drillState(), form_, yield_);
     } catch (const BuildCancelled&) {
-        // The program is ending; the build has unwound and nothing more is wanted of it.
+        // The program is ending or the problem screen was left; the build has unwound and
+        // nothing more is wanted of it.
+        shown = false;
     }
     building_ = false;
+    dropBuild_ = false;
+    return shown;
 }
 
 }  // namespace tallimo

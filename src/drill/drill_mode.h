@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drill: "Exercise" opens the set-up, "Start" begins endless problems of the chosen kind,
 // and each answer (a button, a key 1-4, or a typed number) is checked before the next problem.
+// A build still running when the user switches screens ("Exercise", "Create a test") is dropped
+// at its next yield point, so nothing of it is drawn on the hidden controls and the next Start
+// builds afresh.
 #pragma once
 
 #include <QObject>
@@ -29,11 +32,15 @@ class DrillMode final : public QObject {
     void connectAnswerKeys();
     // Says so when the answer is wrong; the next problem follows either way.
     void checkAnswer(double given);
-    void buildNextProblem();
+    // False when no problem was shown: another build was running, or this one was dropped.
+    bool buildNextProblem();
+    // The problem screen is being left: a build in progress is no longer wanted.
+    void dropRunningBuild();
 
     Form1& form_;
     EventLoopYield yield_;
     bool building_ = false;
+    bool dropBuild_ = false;
 };
 
 }  // namespace tallimo

@@ -15,7 +15,8 @@ class BuildYield {
 // Thrown from a yield point when a build must start afresh, as the build guard restarts it.
 struct BuildAbandoned {};
 
-// Thrown from a yield point when a build is no longer wanted (the program is ending).
+// Thrown from a yield point when a build is no longer wanted (the program is ending, or the user
+// has left the screen it was drawing on).
 struct BuildCancelled {};
 
 // A yield that does nothing, for callers with no event loop.

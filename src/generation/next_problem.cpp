@@ -16,7 +16,8 @@ void RunBuilder(DrillState& s, DrillView& view, BuildYield& yield) {
     }
 }
 
-void PrepareRestart(DrillState& s, DrillView& view) {
+// pairAccepted: the abandoned division build had accepted its pair (and made it lastDividend).
+void PrepareRestart(DrillState& s, DrillView& view, bool pairAccepted) {
     view.EnableChoices(true);
     if (s.multiplying != kFlagClear) {
         s.operation = kMultiplication;
@@ -24,7 +25,12 @@ void PrepareRestart(DrillState& s, DrillView& view) {
     }
     if (s.operation == kDivision) {
         s.choicesSettled = kFlagClear;
-        s.lastDividend = 0;
+        // Cleared, the accepted pair passes again at once and its question comes back with
+        // fresh choices. A build abandoned before it accepted one still holds the pair of the
+        // problem before, perhaps of another level: that must stay refused.
+        if (pairAccepted) {
+            s.lastDividend = 0;
+        }
     }
 }
 
@@ -33,6 +39,8 @@ void PrepareRestart(DrillState& s, DrillView& view) {
 void BuildNextProblem(DrillState& s, DrillView& view, BuildYield& yield) {
     bool restarted = false;
     for (;;) {
+        // Accepting a pair changes lastDividend: the new dividend always differs from it.
+        const double lastDividendBefore = s.lastDividend;
         try {
             RunBuilder(s, view, yield);
             if (restarted) {
@@ -41,7 +49,7 @@ void BuildNextProblem(DrillState& s, DrillView& view, BuildYield& yield) {
             return;
         } catch (const BuildAbandoned&) {
             restarted = true;
-            PrepareRestart(s, view);
+            PrepareRestart(s, view, s.lastDividend != lastDividendBefore);
         } catch (const BuildCancelled&) {
             // The abandoned build must not leave a multiplication drill looking like addition.
             if (s.multiplying != kFlagClear) {

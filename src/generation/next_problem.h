@@ -11,7 +11,8 @@ namespace tallimo {
 
 // Runs DoTheDivision for operation 3 and DoTheExercise otherwise. When a build is abandoned it
 // enables the choices, turns a multiplication build back into operation 4, clears
-// choicesSettled and lastDividend for division, builds afresh and switches the guard off.
+// choicesSettled for division and lastDividend too when the build had accepted its pair, builds
+// afresh and switches the guard off.
 // BuildCancelled passes through to the caller.
 void BuildNextProblem(DrillState& state, DrillView& view, BuildYield& yield);
 

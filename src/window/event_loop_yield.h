@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The yield points of the core's builders and composer, in the window: handle the pending Qt
-// events, give up the build if the program is ending, then run the caller's check (the drill's
-// build guard throws BuildAbandoned there once a build is overdue).
+// events, give up the build if the program is ending, then run the caller's check (the drill
+// throws BuildCancelled there once its screen was left, and its build guard BuildAbandoned once
+// a build is overdue).
 #pragma once
 
 #include <functional>

@@ -15,6 +15,7 @@
 #include "app/program.h"
 #include "drill/drill_mode.h"
 #include "generation/build_guard.h"
+#include "support/drill_problem_check.h"
 #include "support/scripted_random.h"
 #include "window/message_box.h"
 
@@ -344,18 +345,23 @@ TEST_F(GuardRestartTest, KeepsAMultiplicationDrillMultiplying) {
     EXPECT_GE(jumping_.readings, 3);
 }
 
-TEST_F(GuardRestartTest, ClearsTheLastDividendOfADivision) {
+TEST_F(GuardRestartTest, NeverBringsBackTheDividendOfTheProblemBefore) {
+    // As a Medium division drill leaves the state after 125 / 25. The Easy drill's build is
+    // restarted at its first yield, before it has a pair of its own: the pair it still holds is
+    // the old problem's, out of the Easy range, and must stay refused.
     DrillState& state = form_.drillState();
-    state.dividend = 40;
-    state.divisor = 20;
-    state.lastDividend = 40;  // refused until the restart clears it
+    state.dividend = 125;
+    state.divisor = 25;
+    state.lastDividend = 125;
     Start("Division", "Easy", "Yes");
-    EXPECT_EQ(question(), "40 / 20 :");
-    EXPECT_EQ(state.expectedAnswerText, "2");
-    EXPECT_EQ(state.lastDividend, 40);
+    testing::ShownProblem shown;
+    EXPECT_EQ(testing::ReadQuestion(question().toStdString(), {kDivision, kEasy}, shown), "");
+    EXPECT_NE(shown.first, 125);
+    EXPECT_EQ(state.lastDividend, shown.first);
     EXPECT_EQ(state.choicesSettled, kFlagClear);
     EXPECT_FALSE(form_.buildGuard().IsRunning());
-    EXPECT_TRUE(choices().contains("2"));
+    EXPECT_TRUE(choices().contains(QString::number(shown.answer)));
+    EXPECT_GE(jumping_.readings, 3);
 }
 
 }  // namespace

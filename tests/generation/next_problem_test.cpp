@@ -113,19 +113,26 @@ TEST(BuildNextProblem, AnAbandonedDivisionClearsTheLastDividendAndKeepsItsPair) 
     EXPECT_FALSE(view.guardOn);
 }
 
-TEST(BuildNextProblem, AGuardRestartOfDivisionClearsLastDividend) {
+TEST(BuildNextProblem, ADivisionAbandonedBeforeItAcceptedAPairNeverRepeatsTheLastOne) {
+    // As a Medium drill left the state after showing 125 / 25; now an Easy one starts and is
+    // abandoned at its first yield, before it has drawn a pair of its own.
     RecordingDrillView view;
-    AbandonAtYield yield(1);  // the acceptance loop of the first build
+    AbandonAtYield yield(1);
     DrillState s;
     s.operation = kDivision;
     s.difficulty = kEasy;
     s.answerStyle = kMultipleChoice;
-    s.lastDividend = 40;
-    s.dividend = 40;
-    s.divisor = 20;  // accepted again once lastDividend is cleared
+    s.lastDividend = 125;
+    s.dividend = 125;
+    s.divisor = 25;
     BuildNextProblem(s, view, yield);
-    EXPECT_EQ(view.questions.at(0), "40 / 20 :");
-    EXPECT_EQ(s.expectedAnswerText, "2");
+    ASSERT_EQ(view.questions.size(), 1u);
+    EXPECT_NE(view.questions[0], "125 / 25 :");
+    EXPECT_GE(s.dividend, 20);
+    EXPECT_LE(s.dividend, 80);
+    EXPECT_EQ(s.lastDividend, s.dividend);
+    EXPECT_EQ(view.guardStarts, 2);
+    EXPECT_FALSE(view.guardOn);
 }
 
 TEST(BuildNextProblem, ACancelledBuildUnwindsAndLeavesMultiplicationIntact) {

@@ -8,17 +8,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <iostream>
 #include <string>
 
-#include "window/message_box.h"
 #include "app/program.h"
 #include "soak/process_memory.h"
 #include "soak/soak_limits.h"
+#include "support/drill_problem_check.h"
+#include "window/message_box.h"
 
 namespace tallimo {
 namespace {
@@ -41,126 +42,12 @@ struct Drill {
     bool multipleChoice;
 
     bool division() const { return operation == 2; }
+    testing::DrillKind kind() const { return {operation + 1, difficulty + 1}; }
     std::string name() const {
         return std::string(kOperations[operation]) + " " + kDifficulties[difficulty] + " " +
                (multipleChoice ? "multiple choice" : "typed");
     }
 };
-
-// A problem as its question label shows it.
-struct Problem {
-    long long first = 0;
-    long long second = 0;
-    long long answer = 0;
-};
-
-bool Within(long long value, long long low, long long high) {
-    return value >= low && value <= high;
-}
-
-// Reads the question label; the result is empty when it shows a problem the drill may ask,
-// otherwise it says what is wrong.
-std::string ReadQuestion(const QString& text, const Drill& drill, Problem& problem) {
-    static const QRegularExpression shape(QStringLiteral("^(\\d+) ([-+x/]) (\\d+) :$"));
-    const QRegularExpressionMatch match = shape.match(text);
-    if (!match.hasMatch()) {
-        return "question is not of the form \"a op b :\"";
-    }
-    problem.first = match.captured(1).toLongLong();
-    problem.second = match.captured(3).toLongLong();
-    const char sign = match.captured(2).at(0).toLatin1();
-    const char expectedSign = "+-/x"[drill.operation];
-    if (sign != expectedSign) {
-        return std::string("sign ") + sign + " in a drill of " + expectedSign;
-    }
-    if (drill.division()) {
-        const long long highestDividend = drill.difficulty == 0 ? 80 : 150;
-        if (!Within(problem.first, 20, highestDividend) || !Within(problem.second, 2, 50)) {
-            return "dividend or divisor out of range";
-        }
-        if (problem.first % problem.second != 0 || problem.first <= problem.second) {
-            return "division does not come out even above 1";
-        }
-        problem.answer = problem.first / problem.second;
-        return {};
-    }
-    const bool firstIsSmall = drill.difficulty == 0;
-    const bool secondIsSmall = drill.difficulty != 2;
-    if (!Within(problem.first, firstIsSmall ? 1 : 10, firstIsSmall ? 9 : 99) ||
-        !Within(problem.second, secondIsSmall ? 1 : 10, secondIsSmall ? 9 : 99)) {
-        return "operand out of range";
-    }
-    switch (sign) {
-        case '+':
-            problem.answer = problem.first + problem.second;
-            break;
-        case '-':
-            problem.answer = problem.first - problem.second;
-            break;
-        default:
-            problem.answer = problem.first * problem.second;
-    }
-    return {};
-}
-
-// Checks the four answer buttons of a multiple-choice problem; empty when they are right.
-std::string CheckChoices(const QStringList& captions, const Drill& drill, const Problem& problem,
-                         long long choices[4]) {
-    int right = 0;
-    int below = 0;
-    int above = 0;
-    for (int i = 0; i < 4; ++i) {
-        bool whole = false;
-        choices[i] = captions[i].toLongLong(&whole);
-        if (!whole) {
-            return "a button does not show a whole number";
-        }
-        right += choices[i] == problem.answer;
-        below += choices[i] < problem.answer;
-        above += choices[i] > problem.answer;
-    }
-    if (right != 1) {
-        return "not exactly one button shows the answer";
-    }
-    const long long larger = std::max(problem.first, problem.second);
-    const long long smaller = std::min(problem.first, problem.second);
-    const bool subtraction = drill.operation == 1;
-    for (int i = 0; i < 4; ++i) {
-        const long long value = choices[i];
-        if (value == problem.answer) {
-            continue;
-        }
-        if (drill.division()) {
-            if (!Within(value, problem.answer - 5, problem.answer + 5)) {
-                return "a division choice is more than 5 from the quotient";
-            }
-        } else if (drill.difficulty == 0) {
-            if (value < 0) {
-                return "an Easy wrong value is negative";
-            }
-            if (!subtraction && !Within(value, larger, problem.answer + larger)) {
-                return "an Easy wrong value is outside the larger operand to answer + larger";
-            }
-        } else if (!subtraction && std::abs(value - problem.answer) > smaller + 4) {
-            return "a near miss is further from the answer than the smaller operand allows";
-        }
-    }
-    if (drill.division()) {
-        if (below > 1) {
-            return "more than one division choice below the quotient";
-        }
-        for (int i = 0; i < 4; ++i) {
-            for (int j = i + 1; j < 4; ++j) {
-                if (choices[i] == choices[j]) {
-                    return "two division choices are equal";
-                }
-            }
-        }
-    } else if (drill.difficulty != 0 && above > 1) {
-        return "more than one near miss above the answer";
-    }
-    return {};
-}
 
 class DrillSoak : public ::testing::Test {
   protected:
@@ -195,7 +82,8 @@ class DrillSoak : public ::testing::Test {
         }
         return {};
     }
-    void answerWithButton(const long long choices[4], long long answer, bool right, int turn) {
+    void answerWithButton(const std::array<long long, 4>& choices, long long answer, bool right,
+                          int turn) {
         int slot = 0;
         while (choices[slot] != answer) {
             ++slot;
@@ -248,8 +136,10 @@ TEST_F(DrillSoak, HundredThousandAnswersKeepEveryProblemSoundAndMemoryFlat) {
                     for (int turn = 0; turn < kAnswersPerDrill; ++turn) {
                         const QString question = control<QLabel>("Label6")->text();
                         SCOPED_TRACE(question.toStdString());
-                        Problem problem;
-                        ASSERT_EQ(ReadQuestion(question, drill, problem), "");
+                        testing::ShownProblem problem;
+                        ASSERT_EQ(
+                            testing::ReadQuestion(question.toStdString(), drill.kind(), problem),
+                            "");
                         if (drill.division()) {
                             ASSERT_NE(problem.first, previousDividend) << "dividend repeated";
                             previousDividend = problem.first;
@@ -258,13 +148,15 @@ TEST_F(DrillSoak, HundredThousandAnswersKeepEveryProblemSoundAndMemoryFlat) {
                         const bool right = (answers + turn) % 4 != 0;
                         messages_.clear();
                         if (multipleChoice) {
-                            QStringList captions;
-                            for (const char* name : kAnswerButtons) {
-                                captions << control<QPushButton>(name)->text();
+                            std::array<std::string, 4> captions;
+                            for (int i = 0; i < 4; ++i) {
+                                captions[i] =
+                                    control<QPushButton>(kAnswerButtons[i])->text().toStdString();
                             }
-                            long long choices[4];
-                            ASSERT_EQ(CheckChoices(captions, drill, problem, choices), "")
-                                << captions.join(' ').toStdString();
+                            std::array<long long, 4> choices{};
+                            ASSERT_EQ(
+                                testing::CheckChoices(captions, drill.kind(), problem, choices),
+                                "");
                             answerWithButton(choices, problem.answer, right, turn);
                         } else {
                             answerByTyping(problem.answer, right, turn);

@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -21,11 +20,13 @@
 #include <chrono>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "app/program.h"
 #include "soak/process_memory.h"
 #include "soak/soak_limits.h"
 #include "support/temporary_home.h"
+#include "support/worksheet_lines_check.h"
 #include "text/number_text.h"
 #include "window/message_box.h"
 #include "window/up_down_control.h"
@@ -45,63 +46,6 @@ using testing::ReadProcessMemory;
 constexpr int kWorksheets = 100;
 constexpr int kWarmUpWorksheets = 10;
 constexpr int kCells = 12;
-
-// The cell each section reads, in the order the sections are written.
-constexpr int kSectionCells[] = {0, 4, 8, 1, 5, 9, 2, 6, 10, 3, 7, 11};
-
-// Checks the problem lines of one worksheet, written or printed, against the counts of the
-// plan: section order, signs, operand ranges, even divisions that never repeat a dividend.
-// Empty when they are right, otherwise what is wrong.
-std::string CheckProblemLines(const QStringList& lines, const std::array<int, kCells>& counts,
-                              bool printed) {
-    static const QRegularExpression shape(
-        QStringLiteral("^(\\d+) ([-+x:*/]) (\\d+) (=|= \\.\\.\\.\\.\\.)$"));
-    const char* const signs = printed ? "+-*/" : "+-x:";
-    const QString tail = QLatin1String(printed ? "= ....." : "=");
-    int next = 0;
-    long long lastDividend = -1;
-    for (int section = 0; section < 12; ++section) {
-        const int operation = section / 3;  // addition, subtraction, multiplication, division
-        const int difficulty = section % 3;
-        for (int i = 0; i < counts[kSectionCells[section]]; ++i, ++next) {
-            if (next >= lines.size()) {
-                return "only " + std::to_string(lines.size()) + " problem lines";
-            }
-            const QRegularExpressionMatch match = shape.match(lines[next]);
-            if (!match.hasMatch() || match.captured(4) != tail) {
-                return "line \"" + lines[next].toStdString() + "\" is not a problem line";
-            }
-            const long long first = match.captured(1).toLongLong();
-            const long long second = match.captured(3).toLongLong();
-            if (match.captured(2).at(0).toLatin1() != signs[operation]) {
-                return "line \"" + lines[next].toStdString() + "\" is out of section order";
-            }
-            bool inRange = true;
-            if (operation == 3) {
-                if (first % second != 0 || second < 2 || first <= second || first == lastDividend) {
-                    return "division \"" + lines[next].toStdString() + "\" is not sound";
-                }
-                lastDividend = first;
-                // A section's first division may be the pair left over from the line before.
-                inRange = i == 0 ||
-                          ((first >= 20 && first <= (difficulty == 0 ? 80 : 150)) && second <= 50);
-            } else {
-                const bool firstSmall = difficulty == 0;
-                const bool secondSmall = difficulty != 2;
-                inRange = first >= (firstSmall ? 1 : 10) && first <= (firstSmall ? 9 : 99) &&
-                          second >= (secondSmall ? 1 : 10) && second <= (secondSmall ? 9 : 99);
-            }
-            if (!inRange) {
-                return "operand out of range in \"" + lines[next].toStdString() + "\"";
-            }
-        }
-    }
-    if (next != lines.size()) {
-        return std::to_string(lines.size()) + " problem lines where the plan asks for " +
-               std::to_string(next);
-    }
-    return {};
-}
 
 // Checks the answers file's lines against the worksheet's problem lines (file signs): the same
 // problem, then its answer. Empty when they are right, otherwise what is wrong.
@@ -224,6 +168,17 @@ class WorksheetSoak : public ::testing::Test {
         }
         return QString::fromLatin1(bytes.chopped(2)).split(QStringLiteral("\r\n"));
     }
+    static std::string bytesOf(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    }
+    static std::vector<std::string> printedLines(const QString& pdf) {
+        std::vector<std::string> lines;
+        for (const QString& line : testing::PrintedLines(pdf)) {
+            lines.push_back(line.toStdString());
+        }
+        return lines;
+    }
 
     testing::TemporaryHome home_;
     QString sheets_ = home_.filePath(QStringLiteral("sheets"));
@@ -287,10 +242,9 @@ TEST_F(WorksheetSoak, HundredWorksheetsSavedAndPrintedStaySoundAndMemoryFlat) {
         ASSERT_EQ(program_.generateTest().dialog(), nullptr);
 
         const QString saved = QDir(sheets_).filePath(name);
+        ASSERT_EQ(testing::CheckWorksheetFile(bytesOf(saved), counts), "");
         QStringList written = linesOf(saved);
-        ASSERT_FALSE(written.isEmpty());
-        ASSERT_EQ(written.takeFirst(), QStringLiteral("Math Test"));
-        ASSERT_EQ(CheckProblemLines(written, counts, false), "");
+        written.removeFirst();
         const QString answers = AnswersFilePath(saved);
         if (answerKey) {
             QStringList answered = linesOf(answers);
@@ -300,17 +254,19 @@ TEST_F(WorksheetSoak, HundredWorksheetsSavedAndPrintedStaySoundAndMemoryFlat) {
             ASSERT_TRUE(QFile::remove(answers));
             const QList<QStringList> pages = testing::PrintedPages(pdf_);
             ASSERT_EQ(testing::AnswerKeyFaults(pages, written.size()), "");
-            QStringList printed;
+            std::vector<std::string> printed;
             for (const QStringList& page : pages) {
                 if (page.first() == QStringLiteral("Answers")) {
                     break;
                 }
-                printed << page;
+                for (const QString& line : page) {
+                    printed.push_back(line.toStdString());
+                }
             }
-            ASSERT_EQ(CheckProblemLines(printed, counts, true), "");
+            ASSERT_EQ(testing::CheckProblemLines(printed, counts, true), "");
         } else {
             ASSERT_FALSE(QFile::exists(answers));
-            ASSERT_EQ(CheckProblemLines(testing::PrintedLines(pdf_), counts, true), "");
+            ASSERT_EQ(testing::CheckProblemLines(printedLines(pdf_), counts, true), "");
         }
         ASSERT_TRUE(QFile::remove(saved));
         ASSERT_TRUE(QFile::remove(pdf_));
