@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QStyle>
 
 namespace tallimo {
@@ -35,6 +36,14 @@ FolderList::FolderList(QWidget* parent) : QTreeWidget(parent) {
             emit openFailed(folder);
         }
     });
+}
+
+void FolderList::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QTreeWidget::keyPressEvent(event);
+    if (enter && currentItem() != nullptr) {
+        event->accept();
+    }
 }
 
 bool FolderList::open(const QString& folder) {

@@ -25,6 +25,11 @@ class FolderList final : public QTreeWidget {
     // A folder chosen in the list could not be opened.
     void openFailed(const QString& folder);
 
+  protected:
+    // Enter opens the highlighted folder, as a double-click does, and goes no further: in the
+    // save dialog it must not also save.
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     void list(const QString& folder, const QStringList& subfolders);
 

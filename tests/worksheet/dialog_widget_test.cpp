@@ -297,5 +297,22 @@ TEST_F(SaveDialog, EnterOnAFocusedButtonClicksThatButton) {
     EXPECT_TRUE(QDir(home.path()).isEmpty()) << "Cancel took Enter: nothing saved";
 }
 
+TEST_F(SaveDialog, EnterOnAHighlightedFolderOpensItAndSavesNothing) {
+    ASSERT_TRUE(QDir(home.path()).mkdir("sums"));
+    Dialog& window = Load();
+    QSignalSpy unloaded(&window, &Dialog::unloaded);
+    auto* folders = Control<QTreeWidget>("Dir1");
+    const QList<QTreeWidgetItem*> found =
+        folders->findItems("sums", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    folders->setFocus();
+    folders->setCurrentItem(found.first());
+    QTest::keyClick(folders, Qt::Key_Return);
+    EXPECT_EQ(window.folder(), QDir(home.path()).filePath("sums"));
+    EXPECT_EQ(unloaded.count(), 0);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(QDir(home.filePath("sums")).isEmpty()) << "Enter in the folder list saved";
+}
+
 }  // namespace
 }  // namespace tallimo
