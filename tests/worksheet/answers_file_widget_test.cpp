@@ -11,6 +11,7 @@
 
 #include "support/file_size_limit.h"
 #include "support/scripted_random.h"
+#include "support/worksheet_folder.h"
 #include "worksheet/composer.h"
 #include "worksheet/worksheet_file.h"
 #include "worksheet/worksheet_file_path.h"
@@ -56,21 +57,7 @@ TEST(AnswersFilePath, AnswersGoBeforeTheExtensionOfTheFilesOwnName) {
     }
 }
 
-class AnswersFile : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        TheComposerState() = ComposerState{};
-    }
-    QString PathOf(const char* name) const { return folder.filePath(QLatin1String(name)); }
-    QStringList FolderEntries() const {
-        return QDir(folder.path())
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    }
-
-    QTemporaryDir folder;
-    CountingYield yield;
-};
+class AnswersFile : public testing::WorksheetFolder {};
 
 TEST_F(AnswersFile, HoldsAnswersThenEachProblemsLineWithItsAnswer) {
     ScriptedRandom script;

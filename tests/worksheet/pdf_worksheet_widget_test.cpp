@@ -18,6 +18,7 @@
 #include "pdf_printing.h"
 #include "support/file_size_limit.h"
 #include "support/scripted_random.h"
+#include "support/worksheet_folder.h"
 #include "worksheet/form2.h"
 #include "worksheet/printed_worksheet.h"
 
@@ -85,21 +86,9 @@ class ScopedLocale {
     QLocale saved_;
 };
 
-class PdfWorksheet : public ::testing::Test {
+class PdfWorksheet : public testing::WorksheetFolder {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        TheComposerState() = ComposerState{};
-    }
-    QString PathOf(const char* name) const { return folder.filePath(QLatin1String(name)); }
-    QStringList FolderEntries() const {
-        return QDir(folder.path())
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    }
-
-    QTemporaryDir folder;
     Form2 form2;
-    CountingYield yield;
 };
 
 TEST_F(PdfWorksheet, HoldsThePageExactlyAsPrinted) {

@@ -14,6 +14,7 @@
 
 #include "support/file_size_limit.h"
 #include "support/scripted_random.h"
+#include "support/worksheet_folder.h"
 #include "worksheet/composer.h"
 #include "worksheet/worksheet_file.h"
 #include "worksheet/worksheet_file_path.h"
@@ -72,21 +73,7 @@ class FailDevice final : public QIODevice {
     qint64 capacity_;
 };
 
-class WorksheetFile : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        TheComposerState() = ComposerState{};
-    }
-    QString PathOf(const QString& name) const { return folder.filePath(name); }
-    QStringList FolderEntries() const {
-        return QDir(folder.path())
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    }
-
-    QTemporaryDir folder;
-    CountingYield yield;
-};
+class WorksheetFile : public testing::WorksheetFolder {};
 
 TEST_F(WorksheetFile, TheDefaultPlanGivesTheHeadingAnd24LinesInSectionOrder) {
     const QString path = PathOf("mathtest.txt");
