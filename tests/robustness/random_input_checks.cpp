@@ -103,13 +103,9 @@ void RandomInputRun::checkMessage(const QString& text) {
     }
     ++coverage_.wrongAnswerMessages;
     // The message names the answer of the problem on screen.
-    Form1& form = program_->form1();
-    const DrillKind kind{form.control<QComboBox>(QStringLiteral("Combo1"))->currentIndex() + 1,
-                         form.control<QComboBox>(QStringLiteral("Combo2"))->currentIndex() + 1};
     ShownProblem problem;
-    const std::string question =
-        form.control<QLabel>(QStringLiteral("Label6"))->text().toStdString();
-    const std::string unreadable = ReadQuestion(question, kind, problem);
+    std::string question;
+    const std::string unreadable = readShownProblem(question, problem);
     const QString expected = kWrongAnswer + QString::number(problem.answer) + QLatin1Char('.');
     if (messageFault_.empty() && (!unreadable.empty() || text != expected)) {
         messageFault_ = "\"" + text.toStdString() + "\" shown for the problem \"" + question + "\"";
@@ -189,15 +185,22 @@ std::string RandomInputRun::checkScreen() {
     return {};
 }
 
+std::string RandomInputRun::readShownProblem(std::string& question, ShownProblem& problem) const {
+    question = program_->form1().control<QLabel>(QStringLiteral("Label6"))->text().toStdString();
+    return ReadQuestion(question, shownKind(), problem);
+}
+
+DrillKind RandomInputRun::shownKind() const {
+    const Form1& form = program_->form1();
+    return {form.control<QComboBox>(QStringLiteral("Combo1"))->currentIndex() + 1,
+            form.control<QComboBox>(QStringLiteral("Combo2"))->currentIndex() + 1};
+}
+
 std::string RandomInputRun::checkProblem(bool multipleChoice) {
     Form1& form = program_->form1();
-    // The lists are hidden while a problem shows, so they still say what Start was given.
-    const DrillKind kind{form.control<QComboBox>(QStringLiteral("Combo1"))->currentIndex() + 1,
-                         form.control<QComboBox>(QStringLiteral("Combo2"))->currentIndex() + 1};
     ShownProblem problem;
-    const std::string question =
-        form.control<QLabel>(QStringLiteral("Label6"))->text().toStdString();
-    if (std::string fault = ReadQuestion(question, kind, problem); !fault.empty()) {
+    std::string question;
+    if (std::string fault = readShownProblem(question, problem); !fault.empty()) {
         return fault;
     }
     if (!multipleChoice) {
@@ -214,7 +217,7 @@ std::string RandomInputRun::checkProblem(bool multipleChoice) {
         captions[i] = button->text().toStdString();
     }
     std::array<long long, 4> choices{};
-    if (std::string fault = CheckChoices(captions, kind, problem, choices); !fault.empty()) {
+    if (std::string fault = CheckChoices(captions, shownKind(), problem, choices); !fault.empty()) {
         return fault + " under the problem \"" + question + "\"";
     }
     ++coverage_.multipleChoiceProblems;

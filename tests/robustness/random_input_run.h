@@ -22,6 +22,7 @@
 #include "app/help_viewer.h"
 #include "app/program.h"
 #include "generation/random_source.h"
+#include "support/drill_problem_check.h"
 #include "support/temporary_home.h"
 #include "support/worksheet_lines_check.h"
 #include "window/message_box.h"
@@ -146,6 +147,10 @@ class RandomInputRun {
     void checkMessage(const QString& text);
 
     // Helpers.
+    // What Start was given: the lists are hidden while a problem shows, so they still say it.
+    DrillKind shownKind() const;
+    // The question on screen, read into problem; a text when it cannot be read.
+    std::string readShownProblem(std::string& question, ShownProblem& problem) const;
     QWidget* mainWindow() const;
     QWidget* visibleDialog() const;
     QWidget* currentWindow();
