@@ -288,6 +288,11 @@
         <extracomment>Check box of the worksheet screen: each worksheet comes with its answers; 85 pixels.</extracomment>
         <translation>Soluciones</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <extracomment>Button that opens the Settings dialog (levels, worksheet page, drill); one line of 89 pixels.</extracomment>
+        <translation>Ajustes</translation>
+    </message>
 </context>
 <context>
     <name>GenerateTest</name>
@@ -316,6 +321,14 @@
         <source>Tallimo</source>
         <extracomment>Title of every message box: the program&apos;s name.</extracomment>
         <translation>Tallimo</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <extracomment>Title of the dialog where a teacher sets the levels, the worksheet page and the drill.</extracomment>
+        <translation>Ajustes</translation>
     </message>
 </context>
 <context>

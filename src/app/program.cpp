@@ -3,9 +3,11 @@
 
 #include <QPushButton>
 
-#include "drill/drill_mode.h"
 #include "app/help_command.h"
+#include "app/settings_command.h"
+#include "drill/drill_mode.h"
 #include "window/program_end.h"
+#include "window/settings_store.h"
 #include "worksheet/generate_test.h"
 #include "worksheet/plan_screen.h"
 
@@ -29,6 +31,7 @@ Program::Program(ProgramSeams seams) : seams_(std::move(seams)) {
     }
     planScreen_ = std::make_unique<PlanScreen>(*form1_);
     generateTest_ = std::make_unique<GenerateTest>(*form1_, *planScreen_, seams_.printers);
+    settingsCommand_ = new SettingsCommand(*form1_, TheSettingsStore());
     connectHelpAndExit();
 }
 

@@ -6,9 +6,9 @@
 #include <QStringList>
 #include <memory>
 
+#include "app/help_viewer.h"
 #include "generation/build_guard.h"
 #include "window/form1.h"
-#include "app/help_viewer.h"
 #include "worksheet/system_printer.h"
 
 namespace tallimo {
@@ -16,6 +16,7 @@ namespace tallimo {
 class DrillMode;
 class GenerateTest;
 class PlanScreen;
+class SettingsCommand;
 
 // What tests replace; anything left null or empty is the real thing.
 struct ProgramSeams {
@@ -36,6 +37,7 @@ class Program {
     DrillMode& drillMode() { return *drillMode_; }
     PlanScreen& planScreen() { return *planScreen_; }
     GenerateTest& generateTest() { return *generateTest_; }
+    SettingsCommand& settingsCommand() { return *settingsCommand_; }
     // Shows the main window with its welcome screen.
     void show();
 
@@ -49,6 +51,7 @@ class Program {
     std::unique_ptr<DrillMode> drillMode_;
     std::unique_ptr<PlanScreen> planScreen_;
     std::unique_ptr<GenerateTest> generateTest_;
+    SettingsCommand* settingsCommand_ = nullptr;  // a child of Form1
 };
 
 }  // namespace tallimo

@@ -20,10 +20,10 @@ namespace {
 const QString kAnswerButtons[] = {QStringLiteral("Command5"), QStringLiteral("Command6"),
                                   QStringLiteral("Command7"), QStringLiteral("Command8")};
 
-const QStringList kSetUpControls{QStringLiteral("Label3"),     QStringLiteral("Label4"),
-                                 QStringLiteral("Label5"),     QStringLiteral("Combo1"),
-                                 QStringLiteral("Combo2"),     QStringLiteral("Combo3"),
-                                 QStringLiteral("startbutton")};
+const QStringList kSetUpControls{QStringLiteral("Label3"),      QStringLiteral("Label4"),
+                                 QStringLiteral("Label5"),      QStringLiteral("Combo1"),
+                                 QStringLiteral("Combo2"),      QStringLiteral("Combo3"),
+                                 QStringLiteral("startbutton"), QStringLiteral("Command12")};
 
 // A list's choice as its drill state code: the position plus one.
 std::uint8_t ChoiceCode(const QComboBox* list) {

@@ -187,15 +187,21 @@ void Form1::fillChoiceLists() {
 void Form1::setControlsVisible(const QStringList& names, bool visible) {
     for (const QString& name : names) {
         if (QWidget* widget = control<QWidget>(name)) {
-            widget->setVisible(visible);
+            widget->setVisible(visible && !withheld_.contains(name));
         }
     }
 }
 
+void Form1::withholdControls(const QStringList& names) {
+    withheld_ << names;
+    setControlsVisible(names, false);
+}
+
 void Form1::hideWorksheetControls() {
-    QStringList names{QStringLiteral("Command10"), QStringLiteral("Label9"),
-                      QStringLiteral("Label10"),   QStringLiteral("Check1"),
-                      QStringLiteral("Check2"),    QStringLiteral("Check3")};
+    QStringList names{QStringLiteral("Command10"), QStringLiteral("Command13"),
+                      QStringLiteral("Label9"),    QStringLiteral("Label10"),
+                      QStringLiteral("Check1"),    QStringLiteral("Check2"),
+                      QStringLiteral("Check3")};
     for (int i = 0; i <= 6; ++i) {
         names << QStringLiteral("Label8(%1)").arg(i);
     }
@@ -209,9 +215,9 @@ void Form1::hideDrillControls() {
     setControlsVisible(
         {QStringLiteral("Label3"), QStringLiteral("Label4"), QStringLiteral("Label5"),
          QStringLiteral("Combo1"), QStringLiteral("Combo2"), QStringLiteral("Combo3"),
-         QStringLiteral("startbutton"), QStringLiteral("Label6"), QStringLiteral("Command5"),
-         QStringLiteral("Command6"), QStringLiteral("Command7"), QStringLiteral("Command8"),
-         QStringLiteral("Command9"), QStringLiteral("Text1")},
+         QStringLiteral("startbutton"), QStringLiteral("Command12"), QStringLiteral("Label6"),
+         QStringLiteral("Command5"), QStringLiteral("Command6"), QStringLiteral("Command7"),
+         QStringLiteral("Command8"), QStringLiteral("Command9"), QStringLiteral("Text1")},
         false);
 }
 

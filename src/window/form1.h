@@ -52,6 +52,9 @@ class Form1 final : public QWidget, public DrillView {
     void hideDrillControls();
     void hideWelcomeLabels();
     void setControlsVisible(const QStringList& names, bool visible);
+    // Controls that setControlsVisible never shows again (the Settings buttons on a school
+    // machine whose settings are locked).
+    void withholdControls(const QStringList& names);
 
     // The texture behind the controls (null until the pictures are built in); other windows of
     // the program wear it too.
@@ -86,6 +89,7 @@ class Form1 final : public QWidget, public DrillView {
     // of what a screen-format pixmap would.
     QImage background_;
     std::array<bool, 3> built_{};
+    QStringList withheld_;
     DrillState drillState_;
     BuildGuard timer1_;
 };

@@ -97,6 +97,11 @@ std::vector<ControlSpec> BuildTable() {
     //: Button that starts the drill chosen in the three lists; one line of 71 pixels.
     table.push_back(Button(kDrill, "startbutton", QT_TRANSLATE_NOOP("Form1", "Start"),
                            {2880, 2760, 1095, 375}, false));
+    // In the top row's free space, between "Create a test" and "Help".
+    //: Button that opens the Settings dialog (levels, worksheet page, drill); one line of 89
+    //: pixels.
+    table.push_back(Button(kDrill, "Command12", QT_TRANSLATE_NOOP("Form1", "Settings"),
+                           {2760, 240, 1335, 375}, false));
 
     // Drill problem.
     ControlSpec question = Label(kDrill, "Label6", "", {2160, 1320, 2895, 375}, kHeading);
@@ -162,6 +167,9 @@ std::vector<ControlSpec> BuildTable() {
                {4440, 2280, 975, 495}, false);
     generate.defaultButton = true;
     table.push_back(generate);
+    // The plan screen's way to the Settings dialog, where the drill set-up has its own.
+    table.push_back(Button(kWorksheet, "Command13", QT_TRANSLATE_NOOP("Form1", "Settings"),
+                           {2760, 240, 1335, 375}, false));
 
     //: Button that ends the program; one line of 63 pixels.
     table.push_back(Button(kWelcome, "Command11", QT_TRANSLATE_NOOP("Form1", "Exit"),

@@ -224,6 +224,19 @@ RandomInputRun::RandomInputRun(std::uint64_t seed)
     program_ = std::make_unique<Program>(seams);
     program_->show();
     QApplication::setActiveWindow(mainWindow());
+    QObject::connect(&settingsCloser_, &QTimer::timeout, [this] { closeSettingsDialog(); });
+    settingsCloser_.start(10);
+}
+
+void RandomInputRun::closeSettingsDialog() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("SettingsDialog") && widget->isVisible()) {
+            const bool ok = chance(50);
+            log(std::string("close the Settings dialog with ") + (ok ? "Enter" : "Escape"));
+            QTest::keyClick(keyTarget(widget), ok ? Qt::Key_Return : Qt::Key_Escape);
+            return;
+        }
+    }
 }
 
 RandomInputRun::~RandomInputRun() {

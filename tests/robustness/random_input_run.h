@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -126,6 +127,9 @@ class RandomInputRun {
     void typeText(QWidget* window);
     void turnWheel(QWidget* window);
     void openFolderListItem(QWidget* window);
+    // The Settings dialog is modal and waits in a loop of its own: closed soon after it opens,
+    // with Enter (OK) or Escape.
+    void closeSettingsDialog();
     // Queues a few clicks and keys on the main window (or OK and Cancel of the save dialog),
     // then clicks a control of the main window: the queued ones land in the yields of whatever
     // that click builds, or just after it.
@@ -189,6 +193,7 @@ class RandomInputRun {
     std::optional<Plan> planForSaving_;
     std::map<QString, FileStamp> files_;
     std::deque<std::string> recent_;
+    QTimer settingsCloser_;
 };
 
 }  // namespace tallimo::testing

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/settings_dialog.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/settings_page.h"
+#include "window/message_box.h"
+#include "window/settings_store.h"
+
+namespace tallimo {
+
+std::vector<SettingsPage*> MakeSettingsPages() {
+    return {};
+}
+
+SettingsDialog::SettingsDialog(SettingsStore& store, QWidget* parent)
+    : QDialog(parent), store_(store), tabs_(new QTabWidget(this)) {
+    setObjectName(QStringLiteral("SettingsDialog"));
+    //: Title of the dialog where a teacher sets the levels, the worksheet page and the drill.
+    setWindowTitle(QCoreApplication::translate("SettingsDialog", "Settings"));
+    setModal(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &SettingsDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &SettingsDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_);
+    layout->addWidget(buttons);
+    for (SettingsPage* page : MakeSettingsPages()) {
+        addPage(page);
+    }
+}
+
+void SettingsDialog::addPage(SettingsPage* page) {
+    page->load(store_);
+    tabs_->addTab(page, page->title());
+    pages_.push_back(page);
+}
+
+void SettingsDialog::accept() {
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        QString message;
+        if (QWidget* invalid = pages_[i]->invalidControl(&message)) {
+            tabs_->setCurrentIndex(static_cast<int>(i));
+            invalid->setFocus();
+            ShowMessage(this, message);
+            return;
+        }
+    }
+    for (SettingsPage* page : pages_) {
+        page->store(store_);
+    }
+    QDialog::accept();
+}
+
+bool OpenSettings(QWidget* parent, SettingsStore& store) {
+    SettingsDialog dialog(store, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace tallimo

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one place settings are read and written: the user's file
+// ($XDG_CONFIG_HOME/Tallimo/Tallimo.conf) over the school's defaults
+// ($XDG_CONFIG_DIRS/Tallimo/Tallimo.conf). With Locked=true in the school's [General] group, the
+// locked keys (levels, worksheet page) come from the school's file alone and are never written.
+// Every read falls back to its default, key by key: a missing, damaged or out-of-range value
+// never fails anything, and a value that cannot be stored is lost quietly.
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+namespace tallimo {
+
+class SettingsStore {
+  public:
+    SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // True when the school's file says Locked=true: the Settings button is then not shown.
+    bool isLocked() const { return locked_; }
+
+    // Keys under these groups are the school's alone when locked.
+    static bool IsLockedKey(const QString& key);
+
+    QString readString(const QString& key, const QString& fallback) const;
+    bool readBool(const QString& key, bool fallback) const;
+    // A whole number within [low, high]; anything else is the fallback.
+    int readInt(const QString& key, int fallback, int low, int high) const;
+    // One of the allowed texts; anything else is the fallback.
+    QString readChoice(const QString& key, const QString& fallback,
+                       const QStringList& allowed) const;
+
+    // Stores the value at once (on disk before this returns, where the file can be written).
+    // A locked key is not stored while the store is locked.
+    void write(const QString& key, const QVariant& value);
+    // Forgets the user's value, so the school's default or the fallback applies again.
+    void remove(const QString& key);
+
+  private:
+    QVariant read(const QString& key) const;
+
+    std::unique_ptr<QSettings> user_;    // user scope, falling back to the system scope
+    std::unique_ptr<QSettings> system_;  // system scope alone
+    bool locked_ = false;
+};
+
+// The program's one store, made on first use (after QApplication, so Qt's paths are known).
+SettingsStore& TheSettingsStore();
+
+// Tests: drops the store, so the next TheSettingsStore() reads the files afresh (after a test
+// pointed XDG_CONFIG_HOME or XDG_CONFIG_DIRS elsewhere).
+void ResetSettingsStore();
+
+}  // namespace tallimo
