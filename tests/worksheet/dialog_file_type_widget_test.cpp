@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -110,6 +111,22 @@ TEST_F(DialogFileType, ATypedNameShowsItsFileType) {
         EXPECT_EQ(FileType()->currentIndex(), c.type) << c.name;
         EXPECT_EQ(Name()->text(), QLatin1String(c.name)) << "the name stays as typed";
     }
+}
+
+TEST_F(DialogFileType, TheQuestionNamesTheFileTypeChosen) {
+    auto* question = Control<QLabel>("Label1");
+    const QString text = QStringLiteral("Where do you wish to save the text file?");
+    const QString pdf = QStringLiteral("Where do you wish to save the PDF file?");
+    EXPECT_EQ(question->text(), text);
+    FileType()->setFocus();
+    QTest::keyClick(FileType(), Qt::Key_Down);
+    EXPECT_EQ(question->text(), pdf);
+    QTest::keyClick(FileType(), Qt::Key_Up);
+    EXPECT_EQ(question->text(), text);
+    Name()->setText(QStringLiteral("sums.pdf"));
+    EXPECT_EQ(question->text(), pdf);
+    Name()->setText(QStringLiteral("sums.txt"));
+    EXPECT_EQ(question->text(), text);
 }
 
 TEST_F(DialogFileType, AFileTypeChosenGivesTheNameItsExtension) {
