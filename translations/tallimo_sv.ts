@@ -301,7 +301,7 @@
     <message>
         <source>Preview</source>
         <extracomment>Button of the worksheet screen that shows the worksheet&apos;s pages as they would print; one line of 63 pixels.</extracomment>
-        <translation>Förhandsvisa</translation>
+        <translation>Granska</translation>
     </message>
 </context>
 <context>

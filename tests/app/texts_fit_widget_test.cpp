@@ -194,13 +194,13 @@ TEST_F(TextsFit, InGermanEveryWordOnEveryScreenIsGerman) {
     for (const testing::ShownText& shown : english.shown()) {
         englishAt[shown.place] = shown.text;
     }
-    // The same in German: the program's name, OK, Start, the file name it suggests, the sign "x",
-    // the paper A4 and the sizes of print.
-    const QStringList sameInGerman{QStringLiteral("Tallimo"), QStringLiteral("OK"),
-                                   QStringLiteral("Start"),   QStringLiteral("mathtest.txt"),
-                                   QStringLiteral("x"),       QStringLiteral("A4"),
-                                   QStringLiteral("12 pt"),   QStringLiteral("14 pt"),
-                                   QStringLiteral("18 pt"),   QStringLiteral("24 pt")};
+    // The same in German: the program's name, OK, Start, the file names it suggests, the sign
+    // "x", the paper A4 and the sizes of print.
+    const QStringList sameInGerman{
+        QStringLiteral("Tallimo"),      QStringLiteral("OK"),           QStringLiteral("Start"),
+        QStringLiteral("mathtest.txt"), QStringLiteral("mathtest.pdf"), QStringLiteral("x"),
+        QStringLiteral("A4"),           QStringLiteral("12 pt"),        QStringLiteral("14 pt"),
+        QStringLiteral("18 pt"),        QStringLiteral("24 pt")};
     int compared = 0;
     for (const testing::ShownText& shown : german.shown()) {
         const auto found = englishAt.find(shown.place);
