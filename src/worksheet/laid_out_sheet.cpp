@@ -80,9 +80,10 @@ class SheetStyle {
     }
 
     int stackedBodyWidth(const StackedSum& sum) const {
-        const int digits = std::max({width(QString::fromStdString(sum.first)),
-                                     width(QString::fromStdString(sum.second)),
-                                     width(QString::fromStdString(sum.answer))});
+        // The digits of the print have one width, so places line up under each other.
+        const int digits = std::max(
+            {width(QString(sum.places, QLatin1Char('0'))), width(QString::fromStdString(sum.first)),
+             width(QString::fromStdString(sum.second)), width(QString::fromStdString(sum.answer))});
         return width(QString::fromStdString(sum.sign) + QLatin1Char(' ')) + digits;
     }
 

@@ -34,7 +34,11 @@ std::optional<StackedSum> StackedFormOf(const SheetProblem& problem, const std::
         line != first + sign + second + " = .....") {
         return std::nullopt;
     }
-    return StackedSum{first, Trimmed(sign), second, DecimalText(AnswerOf(problem))};
+    const int longer = static_cast<int>(std::max(first.size(), second.size()));
+    const int places = problem.operation == SheetOperation::kMultiplication
+                           ? static_cast<int>(first.size() + second.size())
+                           : longer + 1;
+    return StackedSum{first, Trimmed(sign), second, DecimalText(AnswerOf(problem)), places};
 }
 
 }  // namespace tallimo

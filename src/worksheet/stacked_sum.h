@@ -15,6 +15,10 @@ struct StackedSum {
     std::string sign;  // the printer's sign: "+", "-" or "*"
     std::string second;
     std::string answer;
+    // The digits the rule spans: room for the longest answer the two numbers can have (one place
+    // more than the longer number; for a product, the places of both), so the rule tells nothing
+    // of this answer.
+    int places = 0;
 };
 
 // The problem in columns when it is an addition, subtraction or multiplication of two whole

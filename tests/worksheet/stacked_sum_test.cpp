@@ -13,9 +13,12 @@ TEST(StackedSum, AdditionSubtractionAndMultiplicationOfWholeNumbersStack) {
         const char* line;
         StackedSum sum;
     } cases[] = {
-        {{47, SheetOperation::kAddition, 385}, "47 + 385 = .....", {"47", "+", "385", "432"}},
-        {{3, SheetOperation::kSubtraction, 6}, "3 - 6 = .....", {"3", "-", "6", "-3"}},
-        {{67, SheetOperation::kMultiplication, 28}, "67 * 28 = .....", {"67", "*", "28", "1876"}},
+        {{47, SheetOperation::kAddition, 385}, "47 + 385 = .....", {"47", "+", "385", "432", 4}},
+        {{3, SheetOperation::kSubtraction, 6}, "3 - 6 = .....", {"3", "-", "6", "-3", 2}},
+        {{67, SheetOperation::kMultiplication, 28},
+         "67 * 28 = .....",
+         {"67", "*", "28", "1876", 4}},
+        {{99, SheetOperation::kMultiplication, 9}, "99 * 9 = .....", {"99", "*", "9", "891", 3}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -25,6 +28,9 @@ TEST(StackedSum, AdditionSubtractionAndMultiplicationOfWholeNumbersStack) {
         EXPECT_EQ(stacked->sign, c.sum.sign);
         EXPECT_EQ(stacked->second, c.sum.second);
         EXPECT_EQ(stacked->answer, c.sum.answer);
+        EXPECT_EQ(stacked->places, c.sum.places);
+        // The rule spans every answer two such numbers can have, not only this one.
+        EXPECT_GE(stacked->places, static_cast<int>(stacked->answer.size()));
     }
 }
 
