@@ -57,7 +57,7 @@ void PreviewCommand::Command14_Click() {
     const bool answerKey = context.answerKey();
     const QPixmap heading = context.printedHeading();
 
-    // The system's default printer, or a PDF file where there is none.
+    // The system's default printer; where there is none, Qt makes it a PDF file.
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setDocName(QCoreApplication::translate("Worksheet", "Math Test"));
     if (const auto paper = ChosenPaper(page)) {

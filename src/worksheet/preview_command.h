@@ -2,7 +2,7 @@
 // "Preview" (Command14) on the worksheet screen: the worksheet as it would print now (the plan,
 // the "Answer key" box and the page settings), composed once and shown in Qt's print preview,
 // whose pages can be zoomed and leafed through. Its print button prints exactly the problems
-// shown, through the system's print dialog; with no printer set up it offers a PDF file.
+// shown, through the system's print dialog. It opens with no printer set up too.
 #pragma once
 
 #include <QObject>
