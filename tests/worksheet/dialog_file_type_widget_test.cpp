@@ -174,6 +174,30 @@ TEST_F(DialogFileType, APdfNameWritesThePrintedPagesWithTheirAnswersWhenWanted) 
     }
 }
 
+TEST_F(DialogFileType, APdfFileIsLaidOutAsTheWorksheetPageSaysAndATextFileIsNot) {
+    context.page = [] {
+        WorksheetPage page;
+        page.numbered = true;
+        page.title = "Class 3B";
+        return page;
+    };
+    Save("sheet.pdf");
+    dialog = std::make_unique<Dialog>(context);
+    dialog->show();
+    Save("sheet.txt");
+    EXPECT_EQ(messages, (Messages{"File Created!", "File Created!"}));
+    const QList<QStringList> pages = testing::PrintedPages(PathOf("sheet.pdf"));
+    ASSERT_EQ(pages.size(), 1);
+    ASSERT_EQ(pages[0].size(), 25);
+    EXPECT_EQ(pages[0][0], QStringLiteral("Class 3B"));
+    EXPECT_TRUE(pages[0][1].startsWith(QStringLiteral("1. "))) << pages[0][1].toStdString();
+    EXPECT_TRUE(pages[0][24].startsWith(QStringLiteral("24. "))) << pages[0][24].toStdString();
+    const QStringList lines = Lines("sheet.txt");
+    ASSERT_EQ(lines.size(), 25);
+    EXPECT_EQ(lines[0], QStringLiteral("Math Test"));
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" =")));
+}
+
 TEST_F(DialogFileType, WithTheKeyATextWorksheetGetsItsAnswersFileBeside) {
     answerKey = true;
     Save("mathtest.txt");
