@@ -4,6 +4,7 @@
 // over digit.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
@@ -32,6 +33,28 @@ const PdfWord* Find(const QList<PdfWord>& words, const QString& text, int page =
 bool Near(double a, double b) {
     return std::abs(a - b) < 0.75;
 }
+
+// A device that takes `capacity` bytes and then fails every write, as a full disk does.
+class FailDevice final : public QIODevice {
+  public:
+    explicit FailDevice(qint64 capacity) : capacity_(capacity) {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+  protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 size) override {
+        if (taken_ + size > capacity_) {
+            return -1;
+        }
+        taken_ += size;
+        return size;
+    }
+
+  private:
+    qint64 capacity_;
+    qint64 taken_ = 0;
+};
 
 class PdfPageLayout : public testing::WorksheetFolder {
   protected:
@@ -160,6 +183,33 @@ TEST_F(PdfPageLayout, SumsInColumnsReadBackDigitOverDigitWithTheAnswerUnderTheRu
     EXPECT_TRUE(Near(dividend->box.top(), divisor->box.top()));
     EXPECT_NE(Find(words, QStringLiteral("Answers"), 1), nullptr);
     EXPECT_NE(Find(words, QStringLiteral("7"), 1), nullptr);
+}
+
+TEST_F(PdfPageLayout, ALaidOutPdfThatCannotBeWrittenToItsLastByteFails) {
+    WorksheetPage page;
+    page.columns = 2;
+    page.stacked = true;
+    page.nameLine = true;
+    const auto compose = [](WorksheetSink& sink) {
+        for (int i = 1; i <= 60; ++i) {
+            const double first = 10 + i;
+            const std::string line = std::to_string(10 + i) + " + 7 = .....";
+            if (!sink.WriteProblem({first, SheetOperation::kAddition, 7}, line)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    QBuffer whole;
+    whole.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(WritePdfWorksheet(whole, form2.heading(), compose, true, page));
+    const qint64 size = whole.data().size();
+    ASSERT_GT(size, 1000);
+    for (const qint64 capacity : {qint64{0}, size / 2, size - 1}) {
+        SCOPED_TRACE(capacity);
+        FailDevice device(capacity);
+        EXPECT_FALSE(WritePdfWorksheet(device, form2.heading(), compose, true, page));
+    }
 }
 
 }  // namespace
