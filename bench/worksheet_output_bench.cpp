@@ -2,21 +2,30 @@
 // Costs of the worksheet outputs through the program's own code: the worksheet text file written
 // to disk, the printed worksheet rendered by a PDF printer, and the worksheet saved as a PDF file
 // (the save dialog's), each without and with its answer key, for the default plan (2 in every
-// cell, 24 problems) and for 1000 in every cell (12,000 problems). Runs offscreen.
+// cell, 24 problems) and for 1000 in every cell (12,000 problems); the 12,000 problems also laid
+// out in four columns as sums in columns; and the preview of the default plan opened from the
+// real main window. Runs offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <string>
 
+#include "app/program.h"
 #include "generation/build_yield.h"
 #include "worksheet/composer.h"
 #include "worksheet/pdf_worksheet.h"
+#include "worksheet/preview_command.h"
 #include "worksheet/printed_worksheet.h"
 #include "worksheet/worksheet_file.h"
 #include "worksheet/worksheet_file_path.h"
@@ -81,14 +90,15 @@ void PrintToPdf(benchmark::State& state, const char* count, bool answerKey) {
     state.counters["pages"] = PdfPages(path);
 }
 
-void SavePdfFile(benchmark::State& state, const char* count, bool answerKey) {
+void SavePdfFile(benchmark::State& state, const char* count, bool answerKey,
+                 const WorksheetPage& page = {}) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("worksheet.pdf"));
     const PlanCellText cells = EveryCell(count);
     const QPixmap heading(QStringLiteral(":/heading.png"));
     NoYield yield;
     for (auto _ : state) {
-        if (!SavePdfWorksheetFile(path, heading, cells, yield, answerKey)) {
+        if (!SavePdfWorksheetFile(path, heading, cells, yield, answerKey, page)) {
             state.SkipWithError("the PDF file could not be written");
             break;
         }
@@ -96,6 +106,41 @@ void SavePdfFile(benchmark::State& state, const char* count, bool answerKey) {
     state.counters["problems"] = 12 * std::stoi(count);
     state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
     state.counters["pages"] = PdfPages(path);
+}
+
+// Four columns of sums in columns, the page most work goes into.
+WorksheetPage FourColumnsOfSums() {
+    WorksheetPage page;
+    page.columns = 4;
+    page.stacked = true;
+    page.numbered = true;
+    page.nameLine = true;
+    return page;
+}
+
+// From a click on "Preview" to its pages drawn, and closing it again.
+void OpenPreview(benchmark::State& state) {
+    Program program;
+    program.show();
+    Form1& form = program.form1();
+    form.control<QPushButton>(QStringLiteral("Command2"))->click();
+    auto* preview = form.control<QPushButton>(QStringLiteral("Command14"));
+    int pages = 0;
+    for (auto _ : state) {
+        preview->click();
+        QPrintPreviewDialog* dialog = program.previewCommand().dialog();
+        if (dialog == nullptr) {
+            state.SkipWithError("the preview did not open");
+            break;
+        }
+        QCoreApplication::processEvents();
+        pages = dialog->findChild<QPrintPreviewWidget*>()->pageCount();
+        state.PauseTiming();
+        dialog->reject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["pages"] = pages;
 }
 
 BENCHMARK_CAPTURE(SaveFile, DefaultWorksheet, "2", false)->Unit(benchmark::kMillisecond);
@@ -112,6 +157,10 @@ BENCHMARK_CAPTURE(SavePdfFile, DefaultWorksheet, "2", false)->Unit(benchmark::kM
 BENCHMARK_CAPTURE(SavePdfFile, TwelveThousandProblems, "1000", false)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SavePdfFile, DefaultWorksheetWithKey, "2", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SavePdfFile, TwelveThousandSumsInFourColumnsWithKey, "1000", true,
+                  FourColumnsOfSums())
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenPreview)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SavePdfFile, TwelveThousandProblemsWithKey, "1000", true)
     ->Unit(benchmark::kMillisecond);
 

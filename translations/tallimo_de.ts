@@ -73,6 +73,11 @@
         <extracomment>A choice in the save dialog&apos;s list of file types, 150 pixels wide.</extracomment>
         <translation>PDF-Datei (*.pdf)</translation>
     </message>
+    <message>
+        <source>Where do you wish to save the PDF file?</source>
+        <extracomment>Heading of the save dialog while &quot;PDF file (*.pdf)&quot; is chosen, one line of 257 pixels.</extracomment>
+        <translation>Wo möchtest du die PDF-Datei speichern?</translation>
+    </message>
 </context>
 <context>
     <name>DrillMode</name>
@@ -293,6 +298,11 @@
         <extracomment>Button that opens the Settings dialog (levels, worksheet page, drill); one line of 89 pixels.</extracomment>
         <translation>Einstellungen</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <extracomment>Button of the worksheet screen that shows the worksheet&apos;s pages as they would print; one line of 63 pixels.</extracomment>
+        <translation>Vorschau</translation>
+    </message>
 </context>
 <context>
     <name>GenerateTest</name>
@@ -324,6 +334,14 @@
     </message>
 </context>
 <context>
+    <name>PreviewCommand</name>
+    <message>
+        <source>Preview</source>
+        <extracomment>Title of the window that shows the worksheet&apos;s pages as they would print.</extracomment>
+        <translation>Vorschau</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
@@ -344,6 +362,84 @@
 ----------
 First line of the answer key&apos;s text file</extracomment>
         <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>Name: ________________   Date: __________   Score: ____ / %1</source>
+        <extracomment>The line under the heading of a worksheet where the pupil writes a name and the date, and the teacher the score; %1 is the number of problems. Keep the blanks (underscores) about as long; the line is made smaller until it fits across the page.</extracomment>
+        <translation>Name: ________________   Datum: __________   Punkte: ____ / %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPageTab</name>
+    <message>
+        <source>Title</source>
+        <extracomment>Label of the text box for a worksheet&apos;s own heading (empty: the &quot;Math Test&quot; picture); also what a screen reader calls the box. About 15 letters.</extracomment>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Name and date line</source>
+        <extracomment>Check box: a line for the pupil&apos;s name, the date and the score under the worksheet&apos;s heading. About 30 letters.</extracomment>
+        <translation>Zeile für Name und Datum</translation>
+    </message>
+    <message>
+        <source>Number the problems</source>
+        <extracomment>Check box: &quot;1.&quot;, &quot;2.&quot;, ... before each problem of a worksheet. About 30 letters.</extracomment>
+        <translation>Aufgaben nummerieren</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <extracomment>Label of the number of columns (1 to 4) the problems fill on a worksheet page. About 15 letters.</extracomment>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <extracomment>Label of the size of the print of a worksheet&apos;s problems. About 15 letters.</extracomment>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>%1 pt</source>
+        <extracomment>A size of print in points, in the list &quot;Font size&quot;: &quot;12 pt&quot;. %1 is the number.</extracomment>
+        <translation>%1 pt</translation>
+    </message>
+    <message>
+        <source>Room to write</source>
+        <extracomment>Label of the list of the gap left under each problem of a worksheet for working. About 15 letters.</extracomment>
+        <translation>Platz zum Rechnen</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <extracomment>The gap under each problem, in the list &quot;Room to write&quot;: none beyond the line&apos;s own.</extracomment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <extracomment>The gap under each problem, in the list &quot;Room to write&quot;: one empty line.</extracomment>
+        <translation>Groß</translation>
+    </message>
+    <message>
+        <source>Widest</source>
+        <extracomment>The gap under each problem, in the list &quot;Room to write&quot;: two empty lines.</extracomment>
+        <translation>Sehr groß</translation>
+    </message>
+    <message>
+        <source>Sums in columns</source>
+        <extracomment>Check box: addition, subtraction and multiplication are written one number over the other, as for written arithmetic, with a rule under them. About 30 letters.</extracomment>
+        <translation>Schriftlich untereinander</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <extracomment>Label of the list of paper sizes (A4, Letter) of printed worksheets and PDF files. About 15 letters.</extracomment>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <extracomment>The North American paper size, in the list &quot;Paper&quot;.</extracomment>
+        <translation>Letter (US)</translation>
+    </message>
+    <message>
+        <source>Worksheet page</source>
+        <extracomment>Tab of the Settings dialog with how a worksheet page looks; about 20 letters.</extracomment>
+        <translation>Arbeitsblatt</translation>
     </message>
 </context>
 </TS>

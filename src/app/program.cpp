@@ -10,6 +10,7 @@
 #include "window/settings_store.h"
 #include "worksheet/generate_test.h"
 #include "worksheet/plan_screen.h"
+#include "worksheet/preview_command.h"
 
 namespace tallimo {
 
@@ -31,6 +32,7 @@ Program::Program(ProgramSeams seams) : seams_(std::move(seams)) {
     }
     planScreen_ = std::make_unique<PlanScreen>(*form1_);
     generateTest_ = std::make_unique<GenerateTest>(*form1_, *planScreen_, seams_.printers);
+    previewCommand_ = std::make_unique<PreviewCommand>(*form1_, *generateTest_);
     settingsCommand_ = new SettingsCommand(*form1_, TheSettingsStore());
     connectHelpAndExit();
 }

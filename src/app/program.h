@@ -16,6 +16,7 @@ namespace tallimo {
 class DrillMode;
 class GenerateTest;
 class PlanScreen;
+class PreviewCommand;
 class SettingsCommand;
 
 // What tests replace; anything left null or empty is the real thing.
@@ -37,6 +38,7 @@ class Program {
     DrillMode& drillMode() { return *drillMode_; }
     PlanScreen& planScreen() { return *planScreen_; }
     GenerateTest& generateTest() { return *generateTest_; }
+    PreviewCommand& previewCommand() { return *previewCommand_; }
     SettingsCommand& settingsCommand() { return *settingsCommand_; }
     // Shows the main window with its welcome screen.
     void show();
@@ -51,6 +53,7 @@ class Program {
     std::unique_ptr<DrillMode> drillMode_;
     std::unique_ptr<PlanScreen> planScreen_;
     std::unique_ptr<GenerateTest> generateTest_;
+    std::unique_ptr<PreviewCommand> previewCommand_;
     SettingsCommand* settingsCommand_ = nullptr;  // a child of Form1
 };
 

@@ -8,13 +8,14 @@
 #include <QVBoxLayout>
 
 #include "app/settings_page.h"
+#include "app/worksheet_page_tab.h"
 #include "window/message_box.h"
 #include "window/settings_store.h"
 
 namespace tallimo {
 
 std::vector<SettingsPage*> MakeSettingsPages() {
-    return {};
+    return {new WorksheetPageTab};
 }
 
 SettingsDialog::SettingsDialog(SettingsStore& store, QWidget* parent)

@@ -199,9 +199,9 @@ void Form1::withholdControls(const QStringList& names) {
 
 void Form1::hideWorksheetControls() {
     QStringList names{QStringLiteral("Command10"), QStringLiteral("Command13"),
-                      QStringLiteral("Label9"),    QStringLiteral("Label10"),
-                      QStringLiteral("Check1"),    QStringLiteral("Check2"),
-                      QStringLiteral("Check3")};
+                      QStringLiteral("Command14"), QStringLiteral("Label9"),
+                      QStringLiteral("Label10"),   QStringLiteral("Check1"),
+                      QStringLiteral("Check2"),    QStringLiteral("Check3")};
     for (int i = 0; i <= 6; ++i) {
         names << QStringLiteral("Label8(%1)").arg(i);
     }

@@ -167,6 +167,11 @@ std::vector<ControlSpec> BuildTable() {
                {4440, 2280, 975, 495}, false);
     generate.defaultButton = true;
     table.push_back(generate);
+    // Under "Generate test", in the free space above "Exit"'s row.
+    //: Button of the worksheet screen that shows the worksheet's pages as they would print; one
+    //: line of 63 pixels.
+    table.push_back(Button(kWorksheet, "Command14", QT_TRANSLATE_NOOP("Form1", "Preview"),
+                           {4440, 2880, 975, 375}, false));
     // The plan screen's way to the Settings dialog, where the drill set-up has its own.
     table.push_back(Button(kWorksheet, "Command13", QT_TRANSLATE_NOOP("Form1", "Settings"),
                            {2760, 240, 1335, 375}, false));

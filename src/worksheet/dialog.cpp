@@ -101,10 +101,7 @@ Dialog::Dialog(WorksheetContext& context)
 }
 
 void Dialog::createControls() {
-    //: Heading of the save dialog, one line of 257 pixels.
-    const QString where =
-        Text(QT_TRANSLATE_NOOP("Dialog", "Where do you wish to save the text file?"));
-    label1_ = Place(new QLabel(where, this), "Label1", kLabel1);
+    label1_ = Place(new QLabel(this), "Label1", kLabel1);
     drive1_ = Place(new QComboBox(this), "Drive1", kDrive1);
     //: What a screen reader calls the list of drives (volumes) in the save dialog.
     drive1_->setAccessibleName(Text(QT_TRANSLATE_NOOP("Dialog", "Drive")));
@@ -139,6 +136,8 @@ void Dialog::createControls() {
     setTabOrder(text1_, combo1_);
     setTabOrder(combo1_, okButton_);
     setTabOrder(okButton_, cancelButton_);
+
+    showQuestion();
 
     connect(drive1_, &QComboBox::currentIndexChanged, this, [this] { Drive1_Change(); });
     connect(dir1_, &FolderList::openFailed, this,
@@ -186,22 +185,39 @@ void Dialog::Drive1_Change() {
     }
 }
 
+void Dialog::showQuestion() {
+    if (combo1_->currentIndex() == kPdfFile) {
+        //: Heading of the save dialog while "PDF file (*.pdf)" is chosen, one line of 257
+        //: pixels.
+        label1_->setText(
+            Text(QT_TRANSLATE_NOOP("Dialog", "Where do you wish to save the PDF file?")));
+    } else {
+        //: Heading of the save dialog, one line of 257 pixels.
+        label1_->setText(
+            Text(QT_TRANSLATE_NOOP("Dialog", "Where do you wish to save the text file?")));
+    }
+}
+
 void Dialog::Combo1_Click() {
     const QString name = text1_->text().trimmed();
     const bool pdf = combo1_->currentIndex() == kPdfFile;
     text1_->setText(WithExtension(name, pdf ? QStringLiteral(".pdf") : QStringLiteral(".txt")));
+    showQuestion();
 }
 
 void Dialog::Text1_Change() {
-    const QSignalBlocker quiet(combo1_);
-    combo1_->setCurrentIndex(IsPdfFileName(text1_->text().trimmed()) ? kPdfFile : kTextFile);
+    {
+        const QSignalBlocker quiet(combo1_);
+        combo1_->setCurrentIndex(IsPdfFileName(text1_->text().trimmed()) ? kPdfFile : kTextFile);
+    }
+    showQuestion();
 }
 
 bool Dialog::save(const QString& filePath) {
     // The name decides the format, whatever the list was last left at.
     if (IsPdfFileName(filePath)) {
         return SavePdfWorksheetFile(filePath, context_.printedHeading(), context_.cells,
-                                    *context_.yield, context_.answerKey());
+                                    *context_.yield, context_.answerKey(), context_.page());
     }
     if (context_.answerKey()) {
         return SaveWorksheetWithAnswers(filePath, context_.cells, *context_.yield);

@@ -55,6 +55,8 @@ class Dialog final : public QDialog {
     // Shows the drive that holds the opened folder.
     void showDriveOfFolder();
     void unload();
+    // Label1 asks where the file goes, in the words of the file type chosen.
+    void showQuestion();
     bool save(const QString& filePath);
 
     WorksheetContext& context_;

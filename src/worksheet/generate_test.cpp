@@ -9,11 +9,13 @@
 
 #include "window/form1.h"
 #include "window/message_box.h"
+#include "window/settings_store.h"
 #include "worksheet/composer.h"
 #include "worksheet/dialog.h"
 #include "worksheet/form2.h"
 #include "worksheet/plan_screen.h"
 #include "worksheet/printed_worksheet.h"
+#include "worksheet/worksheet_page_settings.h"
 
 namespace tallimo {
 
@@ -24,6 +26,7 @@ GenerateTest::GenerateTest(Form1& form, const PlanScreen& plan, PrinterProvider 
     context_.cells = plan.cells();
     context_.answerKey = [this] { return answerKeyWanted(); };
     context_.printedHeading = [this] { return printedHeading(); };
+    context_.page = [] { return ReadWorksheetPage(TheSettingsStore()); };
     context_.yield = &yield_;
     // "Generate test" exists once the worksheet controls are built.
     const auto connectGenerate = [this] {
@@ -115,6 +118,14 @@ bool GenerateTest::answerKeyWanted() const {
     return box != nullptr && box->isChecked();
 }
 
+bool GenerateTest::composePrintable(WorksheetSink& sink) {
+    // The printed problems come from the save dialog's side of the composer, so once the page is
+    // begun (font, heading, empty lines) printing loads the dialog, hidden, when it is not
+    // loaded, with what a load does to the composer.
+    loadDialog();
+    return GeneratePrintable(TheComposerState(), context_.cells, sink, yield_);
+}
+
 void GenerateTest::printWorksheet() {
     const std::unique_ptr<QPrinter> printer = printers_ ? printers_() : nullptr;
     if (printer == nullptr) {
@@ -138,15 +149,8 @@ void GenerateTest::printWorksheet() {
     const QPixmap heading = printedHeading();
     try {
         PrintWorksheet(
-            printer.get(), heading,
-            [this](WorksheetSink& sink) {
-                // The printed problems come from the save dialog's side of the composer, so once
-                // the page is begun (font, heading, empty lines) printing loads the dialog,
-                // hidden, when it is not loaded, with what a load does to the composer.
-                loadDialog();
-                return GeneratePrintable(TheComposerState(), context_.cells, sink, yield_);
-            },
-            answerKeyWanted());
+            printer.get(), heading, [this](WorksheetSink& sink) { return composePrintable(sink); },
+            answerKeyWanted(), context_.page());
     } catch (const BuildCancelled&) {
         // The program is ending; the job was thrown away.
     }

@@ -36,6 +36,11 @@ class GenerateTest final : public QObject {
     // Form2 once a worksheet has been printed or saved as a PDF file; null before.
     Form2* form2() const { return form2_.get(); }
 
+    // What the worksheet windows share, for the preview.
+    WorksheetContext& context() { return context_; }
+    // Composes the printed problems as printing does (loading the save dialog, hidden, first).
+    bool composePrintable(WorksheetSink& sink);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

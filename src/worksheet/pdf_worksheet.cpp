@@ -50,18 +50,18 @@ QPageSize::PageSizeId PdfPageSizeFor(const QLocale& locale) {
 }
 
 bool WritePdfWorksheet(QIODevice& device, const QPixmap& heading, const PrintableComposer& compose,
-                       bool answerKey) {
+                       bool answerKey, const WorksheetPage& page) {
     WriteCheckedDevice checked(device);
     bool drawn = false;
     {
         QPdfWriter writer(&checked);
-        writer.setPageLayout(
-            QPageLayout(QPageSize(PdfPageSizeFor(QLocale())), QPageLayout::Portrait,
-                        QMarginsF(kMarginPoints, kMarginPoints, kMarginPoints, kMarginPoints),
-                        QPageLayout::Point));
+        writer.setPageLayout(QPageLayout(
+            QPageSize(ChosenPaper(page).value_or(PdfPageSizeFor(QLocale()))), QPageLayout::Portrait,
+            QMarginsF(kMarginPoints, kMarginPoints, kMarginPoints, kMarginPoints),
+            QPageLayout::Point));
         writer.setTitle(QCoreApplication::translate("Worksheet", "Math Test"));
         writer.setCreator(QStringLiteral("Tallimo"));
-        WorksheetPagePainter pages(&writer);
+        WorksheetPagePainter pages(&writer, page);
         if (!pages.begin(heading)) {
             return false;
         }
@@ -72,12 +72,13 @@ bool WritePdfWorksheet(QIODevice& device, const QPixmap& heading, const Printabl
 }
 
 bool SavePdfWorksheetFile(const QString& filePath, const QPixmap& heading,
-                          const PlanCellText& cells, BuildYield& yield, bool answerKey) {
+                          const PlanCellText& cells, BuildYield& yield, bool answerKey,
+                          const WorksheetPage& page) {
     const auto compose = [&](WorksheetSink& sink) {
         return Compose(TheComposerState(), cells, sink, yield);
     };
     return SaveFile(filePath, [&](QIODevice& device) {
-        return WritePdfWorksheet(device, heading, compose, answerKey);
+        return WritePdfWorksheet(device, heading, compose, answerKey, page);
     });
 }
 

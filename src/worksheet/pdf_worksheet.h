@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet as a PDF file: the printed pages, drawn by the printer's page painter onto a PDF
-// writer, on A4 paper, or Letter where the locale measures in US units. A PDF file is written
-// whole or not at all.
+// writer, on the paper the page description asks for, else on A4, or Letter where the locale
+// measures in US units. A PDF file is written whole or not at all.
 #pragma once
 
 #include <QPageSize>
@@ -24,13 +24,14 @@ QPageSize::PageSizeId PdfPageSizeFor(const QLocale& locale);
 // a PDF onto an open device. False when the device took less than it was given or the
 // composition stopped early.
 bool WritePdfWorksheet(QIODevice& device, const QPixmap& heading, const PrintableComposer& compose,
-                       bool answerKey);
+                       bool answerKey, const WorksheetPage& page = {});
 
 // Creates or replaces the PDF file at filePath with a worksheet composed from the cells, as a
 // worksheet text file is saved: through a temporary file beside it that replaces the old file only
 // once the PDF is complete, so a failure leaves any earlier file as it was. BuildCancelled from
 // the yield passes through, and nothing is written then either.
 bool SavePdfWorksheetFile(const QString& filePath, const QPixmap& heading,
-                          const PlanCellText& cells, BuildYield& yield, bool answerKey);
+                          const PlanCellText& cells, BuildYield& yield, bool answerKey,
+                          const WorksheetPage& page = {});
 
 }  // namespace tallimo

@@ -79,9 +79,9 @@ QString PlanScreen::CellName(int index) {
 void PlanScreen::Command2_Click() {
     form_.ensureGroup(ControlGroup::Worksheet);
     QStringList shown{QStringLiteral("Command10"), QStringLiteral("Command13"),
-                      QStringLiteral("Label9"),    QStringLiteral("Label10"),
-                      QStringLiteral("Check1"),    QStringLiteral("Check2"),
-                      QStringLiteral("Check3")};
+                      QStringLiteral("Command14"), QStringLiteral("Label9"),
+                      QStringLiteral("Label10"),   QStringLiteral("Check1"),
+                      QStringLiteral("Check2"),    QStringLiteral("Check3")};
     for (int i = 0; i <= 6; ++i) {
         shown << Indexed("Label8", i);
     }

@@ -8,6 +8,7 @@
 #include "generation/build_yield.h"
 #include "worksheet/answer_key.h"
 #include "worksheet/printer_line_sink.h"
+#include "worksheet/recorded_worksheet.h"
 #include "worksheet/worksheet_page_painter.h"
 
 namespace tallimo {
@@ -18,8 +19,30 @@ constexpr int kEmptyLinesBelowHeading = 5;
 
 }  // namespace
 
+std::optional<QPageSize::PageSizeId> ChosenPaper(const WorksheetPage& page) {
+    switch (page.paper) {
+        case PaperChoice::kA4:
+            return QPageSize::A4;
+        case PaperChoice::kLetter:
+            return QPageSize::Letter;
+        case PaperChoice::kLocale:
+            break;
+    }
+    return std::nullopt;
+}
+
 bool DrawWorksheetPages(WorksheetPagePainter& pages, const PrintableComposer& compose,
                         bool answerKey) {
+    if (!pages.page().isStandard()) {
+        // How many columns fit, and how many problems the name line counts, is known only once
+        // every problem is drawn.
+        if (!pages.isActive()) {
+            return false;
+        }
+        RecordingSink recorded;
+        const bool composed = compose(recorded);
+        return pages.drawLaidOut(recorded.entries(), answerKey) && composed;
+    }
     PrinterLineSink sink(pages);
     for (int i = 0; i < kEmptyLinesBelowHeading; ++i) {
         sink.WriteLine({});
@@ -47,8 +70,13 @@ bool DrawWorksheetPages(WorksheetPagePainter& pages, const PrintableComposer& co
 }
 
 void PrintWorksheet(QPrinter* printer, const QPixmap& heading, const PrintableComposer& compose,
-                    bool answerKey) {
-    WorksheetPagePainter pages(printer);
+                    bool answerKey, const WorksheetPage& page) {
+    if (printer != nullptr) {
+        if (const auto paper = ChosenPaper(page)) {
+            printer->setPageSize(QPageSize(*paper));
+        }
+    }
+    WorksheetPagePainter pages(printer, page);
     pages.begin(heading);
     try {
         DrawWorksheetPages(pages, compose, answerKey);

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The printed worksheet: the heading picture, five empty lines, then one line per problem from
 // the composer's printer sink; with an answer key, a new page headed "Answers" follows with each
-// problem's answer. A printer and a PDF file get the same pages. Printing reports nothing: a step
-// that cannot be done is skipped and the next one runs.
+// problem's answer. A page changed from the standard one is laid out as its description says. A
+// printer and a PDF file get the same pages. Printing reports nothing: a step that cannot be done
+// is skipped and the next one runs.
 #pragma once
 
+#include <QPageSize>
 #include <functional>
+#include <optional>
 
 #include "worksheet/composer.h"
+#include "worksheet/worksheet_page.h"
 
 class QPixmap;
 class QPrinter;
@@ -19,16 +23,21 @@ class WorksheetPagePainter;
 // Composes the problem lines into the given sink (GeneratePrintable); false when it stopped early.
 using PrintableComposer = std::function<bool(WorksheetSink& printerSink)>;
 
+// The paper the page asks for; none when it leaves that to the locale (a PDF file) or to the
+// printer's own setting.
+std::optional<QPageSize::PageSizeId> ChosenPaper(const WorksheetPage& page);
+
 // Everything below the heading picture of a begun worksheet: five empty lines, the problems from
-// compose and, with answerKey, the answer pages. False when a line could not be drawn or the
-// composition stopped early; the answers then stop too.
+// compose and, with answerKey, the answer pages. On a page changed from the standard one, the
+// whole worksheet is composed first and then laid out as the page says. False when a line could
+// not be drawn or the composition stopped early; the answers then stop too.
 bool DrawWorksheetPages(WorksheetPagePainter& pages, const PrintableComposer& compose,
                         bool answerKey);
 
-// Prints on the printer, or does nothing visible when it is null or cannot start a document. The
-// problem lines come from compose. A composition cancelled because the program is ending
-// (BuildCancelled) throws the job away and passes the exception on.
+// Prints on the printer, on the page described, or does nothing visible when the printer is null
+// or cannot start a document. The problem lines come from compose. A composition cancelled
+// because the program is ending (BuildCancelled) throws the job away and passes the exception on.
 void PrintWorksheet(QPrinter* printer, const QPixmap& heading, const PrintableComposer& compose,
-                    bool answerKey = false);
+                    bool answerKey = false, const WorksheetPage& page = {});
 
 }  // namespace tallimo

@@ -8,6 +8,8 @@
 #include <QString>
 #include <cmath>
 
+#include "worksheet/laid_out_sheet.h"
+
 namespace tallimo {
 
 namespace {
@@ -39,6 +41,10 @@ bool WorksheetPagePainter::begin(const QPixmap& heading) {
         return false;
     }
     painter_.setFont(QFont(QStringLiteral("Arial"), kFontPointSize));
+    if (!page_.isStandard()) {
+        heading_ = heading;  // drawn where the layout puts it
+        return true;
+    }
     if (!heading.isNull()) {
         const QRect place(HeadingPlace(*device_),
                           QSize(FromPictureDots(heading.width(), device_->logicalDpiX()),
@@ -81,6 +87,11 @@ bool WorksheetPagePainter::beginHeadedPage(const QString& heading) {
     painter_.setFont(regular);
     top_ = 0;
     return true;
+}
+
+bool WorksheetPagePainter::drawLaidOut(const std::vector<SheetEntry>& entries, bool answerKey) {
+    return painter_.isActive() &&
+           DrawLaidOutSheet(painter_, *device_, page_, heading_, entries, answerKey);
 }
 
 void WorksheetPagePainter::end() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every screen in every language: the welcome screen, the drill's set-up and problems, the plan,
-// the save dialog and every message the walk brings up. Each visible control's text must fit its
+// the save dialog (for a text file and a PDF file), the Settings dialog's tabs and every message
+// the walk brings up. Each visible control's text must fit its
 // box and run into nothing; in German, every text that is a word must be German.
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <map>
 #include <memory>
@@ -16,9 +18,11 @@
 
 #include "app/help_viewer.h"
 #include "app/program.h"
+#include "app/settings_dialog.h"
 #include "support/temporary_home.h"
 #include "support/text_fit.h"
 #include "window/message_box.h"
+#include "window/settings_store.h"
 #include "window/ui_catalogs.h"
 #include "window/ui_language.h"
 #include "worksheet/dialog.h"
@@ -94,6 +98,12 @@ TextFit WalkEveryScreen(const QString& language) {
     EXPECT_NE(dialog, nullptr);
     if (dialog != nullptr) {
         fit.measure(QStringLiteral("save dialog"), *dialog, kDialogUserContent);
+        auto* type = dialog->findChild<QComboBox*>(QStringLiteral("Combo1"));
+        type->setCurrentIndex(1);
+        dialog->Combo1_Click();  // a PDF file, asked for in its own words
+        fit.measure(QStringLiteral("save dialog, PDF file"), *dialog, kDialogUserContent);
+        type->setCurrentIndex(0);
+        dialog->Combo1_Click();
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("Text1"));
         name->setText(QStringLiteral("no such folder/sheet.txt"));
         dialog->OKButton_Click();  // the file cannot be created
@@ -109,6 +119,14 @@ TextFit WalkEveryScreen(const QString& language) {
         again->CancelButton_Click();
     }
     click("Command4");  // Help, whose viewer does not start
+    {
+        SettingsDialog settings(TheSettingsStore(), &form);
+        settings.show();
+        for (int tab = 0; tab < settings.tabs()->count(); ++tab) {
+            settings.tabs()->setCurrentIndex(tab);
+            fit.measure(QStringLiteral("settings, tab %1").arg(tab + 1), settings);
+        }
+    }
 
     EXPECT_GE(messages.size(), 7) << language.toStdString() << ": "
                                   << messages.join(" | ").toStdString();
@@ -176,10 +194,13 @@ TEST_F(TextsFit, InGermanEveryWordOnEveryScreenIsGerman) {
     for (const testing::ShownText& shown : english.shown()) {
         englishAt[shown.place] = shown.text;
     }
-    // The same in German: the program's name, OK, Start, the file name it suggests, the sign "x".
-    const QStringList sameInGerman{QStringLiteral("Tallimo"), QStringLiteral("OK"),
-                                   QStringLiteral("Start"), QStringLiteral("mathtest.txt"),
-                                   QStringLiteral("x")};
+    // The same in German: the program's name, OK, Start, the file names it suggests, the sign
+    // "x", the paper A4 and the sizes of print.
+    const QStringList sameInGerman{
+        QStringLiteral("Tallimo"),      QStringLiteral("OK"),           QStringLiteral("Start"),
+        QStringLiteral("mathtest.txt"), QStringLiteral("mathtest.pdf"), QStringLiteral("x"),
+        QStringLiteral("A4"),           QStringLiteral("12 pt"),        QStringLiteral("14 pt"),
+        QStringLiteral("18 pt"),        QStringLiteral("24 pt")};
     int compared = 0;
     for (const testing::ShownText& shown : german.shown()) {
         const auto found = englishAt.find(shown.place);

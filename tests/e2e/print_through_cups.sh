@@ -6,7 +6,9 @@
 # the PDFs with pdftotext: the default plan gives 24 problem lines, additions first and divisions
 # last; a plan of 200 problems runs over several pages and loses none; with the answer key, the
 # problem pages are followed by a new page headed "Answers" with each problem's answer, right for
-# it. Stops the server and removes what it made, also when a check fails.
+# it; a page laid out in three columns with a title, the name line and numbers reads back so, word
+# by word with the words' boxes, and sums in columns read back digit over digit. Stops the server
+# and removes what it made, also when a check fails.
 # With TALLIMO_PRINTED_PAGE=<file.png> set, the first printed page is kept there as a picture, and
 # with TALLIMO_ANSWER_PAGE=<file.png> the first answer page.
 set -euo pipefail
@@ -112,7 +114,7 @@ show_logs() {
 print_worksheet() {
   local before
   before=$(ls "$work/out" | wc -l)
-  env HOME="$work/home" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen "$driver" "$@" \
+  env HOME="${driver_home:-$work/home}" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen "$driver" "$@" \
     2>"$work/log/driver.err" || { cat "$work/log/driver.err" >&2; echo "FAIL: the driver failed" >&2; exit 1; }
   for _ in $(seq 300); do
     if [ -z "$(lpstat -o tallimo-pdf 2>/dev/null)" ] && [ "$(ls "$work/out" | wc -l)" -gt "$before" ]; then
@@ -209,3 +211,61 @@ echo "answer key: 120 problems on $((answer_page - 1)) page(s), then \"Answers\"
 if [ -n "${TALLIMO_ANSWER_PAGE:-}" ]; then
   pdftoppm -png -r 60 -f "$answer_page" -l "$answer_page" -singlefile "$keyed" "${TALLIMO_ANSWER_PAGE%.png}"
 fi
+
+# The words of a PDF's first page with their boxes, one a line: xMin yMin xMax yMax word.
+words_of() {
+  pdftotext -bbox -f 1 -l 1 "$1" - |
+    sed -nE 's/.*<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)<\/word>.*/\1 \2 \3 \4 \5/p'
+}
+
+# A page of three columns with a title, the name line and numbers: the default plan's 24 problems,
+# numbered 1. to 24., right-aligned in three columns and read along each row.
+mkdir -p "$work/page-home"
+columns_pdf=$(driver_home="$work/page-home" print_worksheet --page Columns=3 --page NameLine=true \
+  --page Numbered=true --page "Title=Class 3B: the 6 times table" 2)
+words=$(words_of "$columns_pdf")
+[ "$(head -6 <<<"$words" | awk '{print $5}' | tr '\n' ' ')" = "Class 3B: the 6 times table " ] ||
+  { echo "FAIL: the title does not head the page" >&2; head -8 <<<"$words" >&2; exit 1; }
+for word in Name: Date: Score:; do
+  grep -q " $word\$" <<<"$words" || { echo "FAIL: no \"$word\" on the name line" >&2; exit 1; }
+done
+layout=$(awk '$5 ~ /^[0-9]+\.$/ {
+    n = $5 + 0; count++; seen[n] = 1; right[n] = $3; top[n] = $2
+  }
+  END {
+    for (n = 1; n <= 24; n++) if (!(n in seen)) { print "number " n " is missing"; exit }
+    if (count != 24) { print count " numbers, not 24"; exit }
+    for (n = 1; n <= 24; n++) {
+      head = 1 + (n - 1) % 3; row = 1 + int((n - 1) / 3) * 3
+      if (right[n] - right[head] > 0.75 || right[head] - right[n] > 0.75) { print n ". is not in column " head; exit }
+      if (top[n] - top[row] > 0.75 || top[row] - top[n] > 0.75) { print n ". is not in the row of " row "."; exit }
+      if ((n - 1) % 3 > 0 && right[n] <= right[n - 1] + 100) { print n ". is not right of " n - 1 "."; exit }
+    }
+    print "ok"
+  }' <<<"$words")
+[ "$layout" = ok ] || { echo "FAIL: three columns: $layout" >&2; exit 1; }
+echo "three columns: the title, the name line and 24 numbered problems, read along each row"
+
+# Sums in columns: four two-digit additions, each first number right over the second, the sign
+# at the second's left.
+sums_pdf=$(driver_home="$work/page-home" print_worksheet --page Stacked=true --page Columns=2 \
+  --page NameLine=false --page Numbered=false --page Title= 0 0 0 0 0 0 0 0 4 0 0 0)
+stacked=$(awk '{ n++; x0[n] = $1; y0[n] = $2; x1[n] = $3; y1[n] = $4; w[n] = $5 }
+  END {
+    sums = 0
+    for (s = 1; s <= n; s++) {
+      if (w[s] != "+") continue
+      second = 0; first = 0
+      for (i = 1; i <= n; i++)
+        if (w[i] ~ /^[0-9]+$/ && x0[i] > x1[s] && y0[i] - y0[s] < 1 && y0[s] - y0[i] < 1) second = i
+      if (!second) { print "no number right of a sign"; exit }
+      for (i = 1; i <= n; i++)
+        if (w[i] ~ /^[0-9]+$/ && i != second && x1[i] - x1[second] < 0.75 && x1[second] - x1[i] < 0.75 &&
+            y0[i] < y0[second] && y0[second] - y0[i] < 3 * (y1[second] - y0[second])) first = i
+      if (!first) { print "nothing over " w[second]; exit }
+      sums++
+    }
+    print sums
+  }' <<<"$(words_of "$sums_pdf")")
+[ "$stacked" = 4 ] || { echo "FAIL: sums in columns: $stacked" >&2; exit 1; }
+echo "sums in columns: 4 additions, each number over the other, right-aligned"

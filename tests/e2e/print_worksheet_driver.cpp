@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints one worksheet the way a user does, on the system's default printer: "Create a test",
 // the counts given on the command line, "Print the test" only, "Answer key" if asked for,
-// "Generate test".
-//   print_worksheet_driver [--answer-key] COUNT             every cell holds COUNT
-//   print_worksheet_driver [--answer-key] C0 C1 ... C11     cell by cell
+// "Generate test". Each --page KEY=VALUE stores a worksheet page setting (WorksheetPage/KEY) in
+// the user's settings first, as the Settings dialog would.
+//   print_worksheet_driver [--answer-key] [--page KEY=VALUE ...] COUNT           every cell COUNT
+//   print_worksheet_driver [--answer-key] [--page KEY=VALUE ...] C0 C1 ... C11   cell by cell
 // Exits 2 when the system has no default printer, as then nothing can be printed.
 #include <QApplication>
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <cstdio>
 
 #include "app/program.h"
+#include "window/settings_store.h"
 #include "worksheet/system_printer.h"
 
 int main(int argc, char* argv[]) {
@@ -24,8 +26,19 @@ int main(int argc, char* argv[]) {
     if (answerKey) {
         counts.removeFirst();
     }
+    while (counts.size() >= 2 && counts.first() == QStringLiteral("--page")) {
+        const QString setting = counts.at(1);
+        const qsizetype equals = setting.indexOf(QLatin1Char('='));
+        if (equals <= 0) {
+            break;
+        }
+        tallimo::TheSettingsStore().write(QStringLiteral("WorksheetPage/") + setting.left(equals),
+                                          setting.mid(equals + 1));
+        counts.remove(0, 2);
+    }
     if (counts.size() != 1 && counts.size() != 12) {
-        std::fprintf(stderr, "usage: %s [--answer-key] COUNT | C0 ... C11\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--answer-key] [--page KEY=VALUE ...] COUNT | C0 ... C11\n",
+                     argv[0]);
         return 1;
     }
     if (tallimo::DefaultSystemPrinter() == nullptr) {

@@ -236,6 +236,12 @@ void RandomInputRun::closeSettingsDialog() {
             QTest::keyClick(keyTarget(widget), ok ? Qt::Key_Return : Qt::Key_Escape);
             return;
         }
+        // The preview is Qt's own dialog, only looked at: Escape closes it.
+        if (widget->objectName() == QLatin1String("PreviewDialog") && widget->isVisible()) {
+            log("close the preview with Escape");
+            QTest::keyClick(keyTarget(widget), Qt::Key_Escape);
+            return;
+        }
     }
 }
 

@@ -128,7 +128,7 @@ class RandomInputRun {
     void turnWheel(QWidget* window);
     void openFolderListItem(QWidget* window);
     // The Settings dialog is modal and waits in a loop of its own: closed soon after it opens,
-    // with Enter (OK) or Escape.
+    // with Enter (OK) or Escape. The preview, over the main window, is closed with Escape.
     void closeSettingsDialog();
     // Queues a few clicks and keys on the main window (or OK and Cancel of the save dialog),
     // then clicks a control of the main window: the queued ones land in the yields of whatever

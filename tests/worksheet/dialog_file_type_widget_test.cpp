@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -112,6 +113,22 @@ TEST_F(DialogFileType, ATypedNameShowsItsFileType) {
     }
 }
 
+TEST_F(DialogFileType, TheQuestionNamesTheFileTypeChosen) {
+    auto* question = Control<QLabel>("Label1");
+    const QString text = QStringLiteral("Where do you wish to save the text file?");
+    const QString pdf = QStringLiteral("Where do you wish to save the PDF file?");
+    EXPECT_EQ(question->text(), text);
+    FileType()->setFocus();
+    QTest::keyClick(FileType(), Qt::Key_Down);
+    EXPECT_EQ(question->text(), pdf);
+    QTest::keyClick(FileType(), Qt::Key_Up);
+    EXPECT_EQ(question->text(), text);
+    Name()->setText(QStringLiteral("sums.pdf"));
+    EXPECT_EQ(question->text(), pdf);
+    Name()->setText(QStringLiteral("sums.txt"));
+    EXPECT_EQ(question->text(), text);
+}
+
 TEST_F(DialogFileType, AFileTypeChosenGivesTheNameItsExtension) {
     const struct {
         const char* name;
@@ -155,6 +172,30 @@ TEST_F(DialogFileType, APdfNameWritesThePrintedPagesWithTheirAnswersWhenWanted) 
         EXPECT_TRUE(mainWindow.isEnabled());
         mainWindow.setEnabled(false);
     }
+}
+
+TEST_F(DialogFileType, APdfFileIsLaidOutAsTheWorksheetPageSaysAndATextFileIsNot) {
+    context.page = [] {
+        WorksheetPage page;
+        page.numbered = true;
+        page.title = "Class 3B";
+        return page;
+    };
+    Save("sheet.pdf");
+    dialog = std::make_unique<Dialog>(context);
+    dialog->show();
+    Save("sheet.txt");
+    EXPECT_EQ(messages, (Messages{"File Created!", "File Created!"}));
+    const QList<QStringList> pages = testing::PrintedPages(PathOf("sheet.pdf"));
+    ASSERT_EQ(pages.size(), 1);
+    ASSERT_EQ(pages[0].size(), 25);
+    EXPECT_EQ(pages[0][0], QStringLiteral("Class 3B"));
+    EXPECT_TRUE(pages[0][1].startsWith(QStringLiteral("1. "))) << pages[0][1].toStdString();
+    EXPECT_TRUE(pages[0][24].startsWith(QStringLiteral("24. "))) << pages[0][24].toStdString();
+    const QStringList lines = Lines("sheet.txt");
+    ASSERT_EQ(lines.size(), 25);
+    EXPECT_EQ(lines[0], QStringLiteral("Math Test"));
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" =")));
 }
 
 TEST_F(DialogFileType, WithTheKeyATextWorksheetGetsItsAnswersFileBeside) {

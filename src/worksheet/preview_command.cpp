@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "worksheet/preview_command.h"
+
+#include <QCoreApplication>
+#include <QPixmap>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+
+#include "window/form1.h"
+#include "worksheet/generate_test.h"
+#include "worksheet/printed_worksheet.h"
+#include "worksheet/recorded_worksheet.h"
+#include "worksheet/worksheet_page_painter.h"
+
+namespace tallimo {
+
+PreviewCommand::PreviewCommand(Form1& form, GenerateTest& generate)
+    : form_(form), generate_(generate) {
+    const auto connectPreview = [this] {
+        connect(form_.control<QPushButton>(QStringLiteral("Command14")), &QPushButton::clicked,
+                this, [this] { Command14_Click(); });
+    };
+    connect(&form, &Form1::groupBuilt, this, [connectPreview](ControlGroup group) {
+        if (group == ControlGroup::Worksheet) {
+            connectPreview();
+        }
+    });
+    if (form.isGroupBuilt(ControlGroup::Worksheet)) {
+        connectPreview();
+    }
+}
+
+PreviewCommand::~PreviewCommand() {
+    delete dialog_.data();
+}
+
+void PreviewCommand::Command14_Click() {
+    WorksheetContext& context = generate_.context();
+    if (dialog_ != nullptr || context.lock.Held()) {
+        return;
+    }
+    // The problems are drawn once: every page the preview draws, and the print made from it,
+    // shows the same ones.
+    auto recorded = std::make_shared<RecordingSink>();
+    {
+        CompositionLock::Hold composing(context.lock);
+        if (!composing.Acquired()) {
+            return;
+        }
+        try {
+            generate_.composePrintable(*recorded);
+        } catch (const BuildCancelled&) {
+            return;  // the program is ending
+        }
+    }
+    const WorksheetPage page = context.page();
+    const bool answerKey = context.answerKey();
+    const QPixmap heading = context.printedHeading();
+
+    // The system's default printer; where there is none, Qt makes it a PDF file.
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setDocName(QCoreApplication::translate("Worksheet", "Math Test"));
+    if (const auto paper = ChosenPaper(page)) {
+        printer_->setPageSize(QPageSize(*paper));
+    }
+    auto* dialog = new QPrintPreviewDialog(printer_.get(), &form_);
+    dialog->setObjectName(QStringLiteral("PreviewDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    //: Title of the window that shows the worksheet's pages as they would print.
+    dialog->setWindowTitle(QCoreApplication::translate("PreviewCommand", "Preview"));
+    connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
+            [recorded, page, answerKey, heading](QPrinter* printer) {
+                WorksheetPagePainter pages(printer, page);
+                pages.begin(heading);
+                DrawWorksheetPages(
+                    pages, [&](WorksheetSink& sink) { return Replay(recorded->entries(), sink); },
+                    answerKey);
+                pages.end();
+            });
+    dialog_ = dialog;
+    dialog->open();
+}
+
+}  // namespace tallimo
