@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/levels_page.h"
 #include "app/settings_page.h"
 #include "window/message_box.h"
 #include "window/settings_store.h"
@@ -14,7 +15,7 @@
 namespace tallimo {
 
 std::vector<SettingsPage*> MakeSettingsPages() {
-    return {};
+    return {new LevelsPage};
 }
 
 SettingsDialog::SettingsDialog(SettingsStore& store, QWidget* parent)
