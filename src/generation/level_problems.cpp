@@ -111,7 +111,8 @@ void LevelProblems::listDivisions() {
     for (int n : first_) {
         isFirst[n] = true;
     }
-    // Even divisions only, never by 0: each divisor with the multiples of it that are allowed.
+    // Even divisions only, never by 0: each divisor with the multiples of it that are allowed,
+    // listed in that order (no sort: a level's first problem comes at once).
     for (int divisor : second_) {
         if (divisor == 0) {
             continue;
@@ -122,9 +123,6 @@ void LevelProblems::listDivisions() {
             }
         }
     }
-    std::sort(listed_.begin(), listed_.end(), [](const NumberPair& a, const NumberPair& b) {
-        return a.first != b.first ? a.first < b.first : a.second < b.second;
-    });
 }
 
 NumberPair LevelProblems::At(std::int64_t index) const {
