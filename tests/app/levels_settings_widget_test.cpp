@@ -193,6 +193,25 @@ TEST_F(LevelsSettings, OkKeepsTheLevelAndTheDrillDrawsFromIt) {
     EXPECT_EQ(messages_.size(), 1);
 }
 
+TEST_F(LevelsSettings, LargeNumbersShrinkToFitTheQuestionAndTheChoices) {
+    EXPECT_TRUE(WithDialog([](SettingsDialog& dialog) {
+        Box(dialog, "Difficult multiplication, first numbers")->setText("9990-9999");
+        Box(dialog, "Difficult multiplication, second numbers")->setText("9990-9999");
+        dialog.accept();
+    }));
+    form().control<QComboBox>("Combo1")->setCurrentText("Multiplication");
+    form().control<QComboBox>("Combo2")->setCurrentText("Difficult");
+    form().control<QPushButton>("startbutton")->click();
+    auto* question = form().control<QLabel>("Label6");
+    EXPECT_EQ(question->text().size(), QString("9999 x 9999 :").size());
+    EXPECT_LE(question->fontMetrics().horizontalAdvance(question->text()), question->width());
+    for (const char* name : {"Command5", "Command6", "Command7", "Command8"}) {
+        auto* button = form().control<QPushButton>(name);
+        EXPECT_EQ(button->text().size(), 8) << button->text().toStdString();
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width());
+    }
+}
+
 TEST_F(LevelsSettings, ASavedWorksheetHoldsEachFactOfTheLevelOnce) {
     EXPECT_TRUE(WithDialog([](SettingsDialog& dialog) {
         SetSixTable(dialog);
