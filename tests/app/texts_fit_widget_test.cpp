@@ -106,7 +106,9 @@ TextFit WalkEveryScreen(const QString& language) {
         if (auto* dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget())) {
             settingsShown = true;
             WalkLevelsTab(fit, *dialog);
-            dialog->reject();  // only if the walk left it open
+            if (dialog->isVisible()) {
+                dialog->reject();  // what the walk left open
+            }
         }
     });
     click("Command12");
