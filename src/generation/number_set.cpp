@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace tallimo {
 
@@ -42,7 +43,9 @@ std::optional<std::vector<int>> ParseNumberSet(std::string_view text) {
     if (packed.empty()) {
         return std::nullopt;
     }
-    std::vector<bool> named(kLargestLevelNumber + 1, false);
+    // The ranges as written, then put in order and joined where they meet: the work grows with
+    // the numbers named, not with the 10 000 there could be.
+    std::vector<std::pair<int, int>> ranges;
     std::string_view rest = packed;
     for (;;) {
         const std::size_t comma = rest.find(',');
@@ -54,17 +57,20 @@ std::optional<std::vector<int>> ParseNumberSet(std::string_view text) {
         if (!low || !high || *low > *high) {
             return std::nullopt;
         }
-        std::fill(named.begin() + *low, named.begin() + *high + 1, true);
+        ranges.emplace_back(*low, *high);
         if (comma == std::string_view::npos) {
             break;
         }
         rest.remove_prefix(comma + 1);
     }
+    std::sort(ranges.begin(), ranges.end());
     std::vector<int> numbers;
-    for (int n = 0; n <= kLargestLevelNumber; ++n) {
-        if (named[n]) {
+    int next = 0;  // the lowest number not yet listed
+    for (const auto& [low, high] : ranges) {
+        for (int n = std::max(low, next); n <= high; ++n) {
             numbers.push_back(n);
         }
+        next = std::max(next, high + 1);
     }
     return numbers;
 }
