@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include "app/settings_dialog.h"
 #include "generation/build_yield.h"
 #include "support/scripted_random.h"
+#include "window/level_settings.h"
 #include "window/message_box.h"
 #include "window/settings_store.h"
 #include "worksheet/plan_screen.h"
@@ -317,6 +319,46 @@ TEST_F(LevelsSettings, ABadBoxOrALevelNoProblemFitsKeepsTheDialogOpenOnThatBox) 
         PressKey(dialog, Qt::Key_Escape);
         EXPECT_FALSE(dialog.isVisible());
     }));
+}
+
+// A school's locked file rules the levels over the user's own; a value that is no list of
+// numbers, or a level no problem fits, is the standard one.
+TEST(LevelsFromFiles, TheSchoolsLockedLevelsRuleAndWhatCannotBeReadIsStandard) {
+    QTemporaryDir user;
+    QTemporaryDir school;
+    const auto write = [](const QTemporaryDir& folder, const QString& text) {
+        ASSERT_TRUE(QDir(folder.path()).mkpath("Tallimo"));
+        QFile file(folder.filePath("Tallimo/Tallimo.conf"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    };
+    write(school,
+          "[General]\nLocked=true\n[Levels]\nMultiplication\\Easy\\First=6\n"
+          "Multiplication\\Easy\\Second=1-10\nAddition\\Easy\\First=1-9, x\n"
+          "Division\\Easy\\First=7\nDivision\\Easy\\Second=2\n");
+    write(user, "[Levels]\nMultiplication\\Easy\\First=7\nSubtraction\\Easy\\First=5\n");
+    const QByteArray savedHome = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray savedDirs = qgetenv("XDG_CONFIG_DIRS");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(user.path()));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(school.path()));
+    ResetSettingsStore();
+    {
+        const LevelTexts texts = ReadLevelTexts(TheSettingsStore());
+        EXPECT_EQ(texts.first[6], "6");  // Easy multiplication: the school's, not the user's 7
+        EXPECT_EQ(texts.second[6], "1-10");
+        EXPECT_EQ(texts.first[3], "1-9");    // Easy subtraction: the user's 5 does not count
+        EXPECT_EQ(texts.first[0], "1-9");    // no list of numbers: standard
+        EXPECT_EQ(texts.first[9], "20-80");  // 7 / 2 fits no problem: the standard level
+        EXPECT_EQ(texts.second[9], "2-50");
+        Program program;
+        program.show();
+        program.form1().control<QPushButton>("Command1")->click();
+        EXPECT_TRUE(program.form1().control<QLabel>("Label11")->isVisible());
+        EXPECT_FALSE(program.form1().control<QPushButton>("Command12")->isVisible());
+    }
+    qputenv("XDG_CONFIG_HOME", savedHome);
+    qputenv("XDG_CONFIG_DIRS", savedDirs);
+    ResetSettingsStore();
 }
 
 }  // namespace
