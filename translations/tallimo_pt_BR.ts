@@ -303,6 +303,11 @@
         <extracomment>Button of the worksheet screen that shows the worksheet&apos;s pages as they would print; one line of 63 pixels.</extracomment>
         <translation>Visualizar</translation>
     </message>
+    <message>
+        <source>Your own levels</source>
+        <extracomment>Stands on the drill set-up screen and the worksheet plan when the teacher has changed the levels in the Settings dialog; one line of 105 pixels (about 18 letters).</extracomment>
+        <translation>Níveis próprios</translation>
+    </message>
 </context>
 <context>
     <name>GenerateTest</name>
@@ -323,6 +328,119 @@
         <source>Their has been an error opening the help file, make sure you have the latest windows updates installed(hh.exe is needed)</source>
         <extracomment>The help page could not be opened. (The English, which names the Windows help viewer, keeps its mistakes on purpose; a translation may simply say the help could not be opened.)</extracomment>
         <translation>Não foi possível abrir a ajuda.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelsPage</name>
+    <message>
+        <source>Addition</source>
+        <extracomment>Heading of the Levels tab&apos;s box for addition problems.</extracomment>
+        <translation>Adição</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <extracomment>Heading of the Levels tab&apos;s box for subtraction problems.</extracomment>
+        <translation>Subtração</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <extracomment>Heading of the Levels tab&apos;s box for multiplication problems.</extracomment>
+        <translation>Multiplicação</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <extracomment>Heading of the Levels tab&apos;s box for division problems.</extracomment>
+        <translation>Divisão</translation>
+    </message>
+    <message>
+        <source>First numbers</source>
+        <extracomment>Column heading over the boxes of the first numbers of a problem (7 in 7 + 5); about 20 letters.</extracomment>
+        <translation>Primeiros números</translation>
+    </message>
+    <message>
+        <source>Second numbers</source>
+        <extracomment>Column heading over the boxes of the second numbers of a problem (5 in 7 + 5); about 20 letters.</extracomment>
+        <translation>Segundos números</translation>
+    </message>
+    <message>
+        <source>Numbers to divide</source>
+        <extracomment>Column heading over the boxes of the numbers to divide (84 in 84 : 12); about 20 letters.</extracomment>
+        <translation>Números a dividir</translation>
+    </message>
+    <message>
+        <source>Divisors</source>
+        <extracomment>Column heading over the boxes of the divisors (12 in 84 : 12); about 20 letters.</extracomment>
+        <translation>Divisores</translation>
+    </message>
+    <message>
+        <source>%1, first numbers</source>
+        <extracomment>What a screen reader calls a box of the Levels tab; %1 is a level and an operation as in the worksheet plan (&quot;Easy addition&quot;). The box holds the first numbers of that level&apos;s problems (for division the numbers to divide).</extracomment>
+        <translation>%1, primeiros números</translation>
+    </message>
+    <message>
+        <source>%1, second numbers</source>
+        <extracomment>What a screen reader calls a box of the Levels tab; %1 as above. The box holds the second numbers of that level&apos;s problems (for division the divisors).</extracomment>
+        <translation>%1, segundos números</translation>
+    </message>
+    <message>
+        <source>No carrying</source>
+        <extracomment>Check box of the Levels tab, under the addition levels: no column of a sum adds up to 10 or more.</extracomment>
+        <translation>Sem reserva</translation>
+    </message>
+    <message>
+        <source>No answers below zero</source>
+        <extracomment>Check box of the Levels tab, under the subtraction levels: the answer is never a negative number.</extracomment>
+        <translation>Sem resultados negativos</translation>
+    </message>
+    <message>
+        <source>No borrowing</source>
+        <extracomment>Check box of the Levels tab, under the subtraction levels: no column needs to borrow from the next.</extracomment>
+        <translation>Sem recurso</translation>
+    </message>
+    <message>
+        <source>Problem form:</source>
+        <extracomment>Stands left of the list of problem forms in the Levels tab.</extracomment>
+        <translation>Tipo de questão:</translation>
+    </message>
+    <message>
+        <source>Problem form</source>
+        <extracomment>What a screen reader calls the list of problem forms in the Levels tab.</extracomment>
+        <translation>Tipo de questão</translation>
+    </message>
+    <message>
+        <source>Find the answer</source>
+        <extracomment>A problem form: the pupil gives the answer (7 + 5 = ?).</extracomment>
+        <translation>Achar o resultado</translation>
+    </message>
+    <message>
+        <source>Find a missing number</source>
+        <extracomment>A problem form: the pupil gives one of the two numbers (7 + ? = 12).</extracomment>
+        <translation>Achar o número que falta</translation>
+    </message>
+    <message>
+        <source>Mixed</source>
+        <extracomment>A problem form: each problem is one of the two forms above, at random.</extracomment>
+        <translation>Misturado</translation>
+    </message>
+    <message>
+        <source>Standard levels</source>
+        <extracomment>Button of the Levels tab that puts every box, check box and the problem form back as they were when the program was new.</extracomment>
+        <translation>Níveis padrão</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <extracomment>Tab of the Settings dialog where a teacher sets the numbers of each level.</extracomment>
+        <translation>Níveis</translation>
+    </message>
+    <message>
+        <source>Write whole numbers from 0 to 9999, such as 2-5, 10.</source>
+        <extracomment>Shown on OK when a box of the Levels tab is not a list of numbers. Keep &quot;2-5, 10&quot; as it is: it is what the pupil&apos;s teacher types.</extracomment>
+        <translation>Escreva números inteiros de 0 a 9999, por exemplo 2-5, 10.</translation>
+    </message>
+    <message>
+        <source>No %1 problem fits these numbers.</source>
+        <extracomment>Shown on OK when the numbers and rules of a level leave no problem at all; %1 is a level and an operation as in the worksheet plan (&quot;Easy division&quot;).</extracomment>
+        <translation>Nenhuma questão combina com esses números (%1).</translation>
     </message>
 </context>
 <context>

@@ -4,10 +4,13 @@
 #include <QPushButton>
 
 #include "app/help_command.h"
+#include "app/own_levels_notice.h"
 #include "app/settings_command.h"
 #include "drill/drill_mode.h"
+#include "window/level_settings.h"
 #include "window/program_end.h"
 #include "window/settings_store.h"
+#include "worksheet/composer.h"
 #include "worksheet/generate_test.h"
 #include "worksheet/plan_screen.h"
 #include "worksheet/preview_command.h"
@@ -34,10 +37,24 @@ Program::Program(ProgramSeams seams) : seams_(std::move(seams)) {
     generateTest_ = std::make_unique<GenerateTest>(*form1_, *planScreen_, seams_.printers);
     previewCommand_ = std::make_unique<PreviewCommand>(*form1_, *generateTest_);
     settingsCommand_ = new SettingsCommand(*form1_, TheSettingsStore());
+    ownLevelsNotice_ = new OwnLevelsNotice(*form1_);
+    applyLevels();
+    QObject::connect(settingsCommand_, &SettingsCommand::settingsChanged, form1_.get(),
+                     [this] { applyLevels(); });
     connectHelpAndExit();
 }
 
-Program::~Program() = default;
+Program::~Program() {
+    // The composer's state outlives the program's windows; the next program reads its own.
+    TheComposerState().levels.reset();
+}
+
+void Program::applyLevels() {
+    const std::shared_ptr<LevelBook> levels = MakeLevelBook(ReadLevelTexts(TheSettingsStore()));
+    drillMode_->setLevels(levels);
+    TheComposerState().levels = levels;
+    ownLevelsNotice_->setOwnLevels(levels->AnyOwn());
+}
 
 void Program::show() {
     form1_->show();

@@ -15,6 +15,7 @@ namespace tallimo {
 
 class DrillMode;
 class GenerateTest;
+class OwnLevelsNotice;
 class PlanScreen;
 class PreviewCommand;
 class SettingsCommand;
@@ -45,6 +46,8 @@ class Program {
 
   private:
     void connectHelpAndExit();
+    // Reads the levels from the settings store into the drill, the worksheets and the notes.
+    void applyLevels();
 
     SteadyMonotonicClock steadyClock_;
     ProcessHelpViewerStarter processViewer_;
@@ -55,6 +58,7 @@ class Program {
     std::unique_ptr<GenerateTest> generateTest_;
     std::unique_ptr<PreviewCommand> previewCommand_;
     SettingsCommand* settingsCommand_ = nullptr;  // a child of Form1
+    OwnLevelsNotice* ownLevelsNotice_ = nullptr;  // a child of Form1
 };
 
 }  // namespace tallimo

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/levels_page.h"
 #include "app/settings_page.h"
 #include "app/worksheet_page_tab.h"
 #include "window/message_box.h"
@@ -15,7 +16,7 @@
 namespace tallimo {
 
 std::vector<SettingsPage*> MakeSettingsPages() {
-    return {new WorksheetPageTab};
+    return {new LevelsPage, new WorksheetPageTab};
 }
 
 SettingsDialog::SettingsDialog(SettingsStore& store, QWidget* parent)

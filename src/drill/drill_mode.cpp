@@ -157,7 +157,7 @@ bool DrillMode::buildNextProblem() {
     dropBuild_ = false;
     bool shown = true;
     try {
-        BuildNextProblem(form_.drillState(), form_, yield_);
+        BuildNextProblem(form_.drillState(), levels_.get(), form_, yield_);
     } catch (const BuildCancelled&) {
         // The program is ending or the problem screen was left; the build has unwound and
         // nothing more is wanted of it.

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <QObject>
+#include <memory>
 
+#include "generation/level_book.h"
 #include "window/event_loop_yield.h"
 
 namespace tallimo {
@@ -21,6 +23,8 @@ class DrillMode final : public QObject {
 
     // True while a problem is being built (the builders yield to the event loop meanwhile).
     bool isBuilding() const { return building_; }
+    // The levels the next problems are drawn from; none means the standard levels.
+    void setLevels(std::shared_ptr<LevelBook> levels) { levels_ = std::move(levels); }
 
   private:
     void exerciseClicked();
@@ -41,6 +45,7 @@ class DrillMode final : public QObject {
     EventLoopYield yield_;
     bool building_ = false;
     bool dropBuild_ = false;
+    std::shared_ptr<LevelBook> levels_;
 };
 
 }  // namespace tallimo

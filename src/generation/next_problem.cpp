@@ -3,6 +3,8 @@
 
 #include "generation/division_builder.h"
 #include "generation/exercise_builder.h"
+#include "generation/level_book.h"
+#include "generation/level_drill.h"
 
 namespace tallimo {
 
@@ -61,6 +63,16 @@ void BuildNextProblem(DrillState& s, DrillView& view, BuildYield& yield) {
             throw;
         }
     }
+}
+
+void BuildNextProblem(DrillState& s, LevelBook* levels, DrillView& view, BuildYield& yield) {
+    if (levels != nullptr && IsLevelCode(s.operation, s.difficulty) &&
+        levels->DrawsOwn(static_cast<Operation>(s.operation),
+                         static_cast<Difficulty>(s.difficulty))) {
+        DoTheLevelProblem(s, *levels, view);
+        return;
+    }
+    BuildNextProblem(s, view, yield);
 }
 
 }  // namespace tallimo

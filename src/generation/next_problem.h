@@ -16,4 +16,10 @@ namespace tallimo {
 // BuildCancelled passes through to the caller.
 void BuildNextProblem(DrillState& state, DrillView& view, BuildYield& yield);
 
+class LevelBook;
+
+// As above for the standard levels; a level of the teacher's (levels->DrawsOwn) is drawn from
+// the book instead, at once. A null book means the standard levels.
+void BuildNextProblem(DrillState& state, LevelBook* levels, DrillView& view, BuildYield& yield);
+
 }  // namespace tallimo

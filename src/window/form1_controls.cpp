@@ -103,6 +103,13 @@ std::vector<ControlSpec> BuildTable() {
     table.push_back(Button(kDrill, "Command12", QT_TRANSLATE_NOOP("Form1", "Settings"),
                            {2760, 240, 1335, 375}, false));
 
+    // Below "Help" in free space, while a level differs from the standard
+    // (app/own_levels_notice.h).
+    //: Stands on the drill set-up screen and the worksheet plan when the teacher has changed the
+    //: levels in the Settings dialog; one line of 105 pixels (about 18 letters).
+    table.push_back(Label(kDrill, "Label11", QT_TRANSLATE_NOOP("Form1", "Your own levels"),
+                          {3840, 780, 1575, 255}));
+
     // Drill problem.
     ControlSpec question = Label(kDrill, "Label6", "", {2160, 1320, 2895, 375}, kHeading);
     question.textColor = kQuestionGrey;
@@ -175,6 +182,10 @@ std::vector<ControlSpec> BuildTable() {
     // The plan screen's way to the Settings dialog, where the drill set-up has its own.
     table.push_back(Button(kWorksheet, "Command13", QT_TRANSLATE_NOOP("Form1", "Settings"),
                            {2760, 240, 1335, 375}, false));
+
+    // The plan screen's note that the levels are the teacher's own, where the drill set-up has its.
+    table.push_back(Label(kWorksheet, "Label12", QT_TRANSLATE_NOOP("Form1", "Your own levels"),
+                          {3840, 780, 1575, 255}));
 
     //: Button that ends the program; one line of 63 pixels.
     table.push_back(Button(kWelcome, "Command11", QT_TRANSLATE_NOOP("Form1", "Exit"),

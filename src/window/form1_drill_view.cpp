@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Form1 as the drill view: what a build shows goes onto the problem controls.
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,13 +13,33 @@ namespace {
 
 const char* const kAnswerButtons[] = {"Command5", "Command6", "Command7", "Command8"};
 
+// Shows the text in the control's own font, or, when a teacher's large numbers would run past
+// the control's edges there, in the largest smaller size that fits (never below 6 points). The
+// standard levels' numbers always fit, and keep the control's own font.
+void FitToWidth(QWidget* control, const QString& text, int room) {
+    const char* const kOwnFont = "tallimoOwnFont";
+    QVariant own = control->property(kOwnFont);
+    if (!own.isValid()) {
+        own = control->font();
+        control->setProperty(kOwnFont, own);
+    }
+    QFont font = own.value<QFont>();
+    while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    control->setFont(font);
+}
+
 }  // namespace
 
 // The drill view works on the drill's controls, built by the time a drill shows a problem; a
 // caller that drives the view directly gets them built.
 void Form1::ShowQuestion(const std::string& text) {
     ensureGroup(ControlGroup::Drill);
-    control<QLabel>(QStringLiteral("Label6"))->setText(QString::fromStdString(text));
+    auto* question = control<QLabel>(QStringLiteral("Label6"));
+    const QString shown = QString::fromStdString(text);
+    FitToWidth(question, shown, question->contentsRect().width());
+    question->setText(shown);
 }
 
 void Form1::ShowChoices(const std::string& text1, const std::string& text2,
@@ -27,6 +48,7 @@ void Form1::ShowChoices(const std::string& text1, const std::string& text2,
     for (int i = 0; i < 4; ++i) {
         auto* button = control<QPushButton>(QLatin1String(kAnswerButtons[i]));
         const QString caption = QString::fromStdString(*texts[i]);
+        FitToWidth(button, caption, button->width());
         button->setText(caption);
         // A screen reader reads the number the button offers.
         button->setAccessibleName(caption);

@@ -16,22 +16,62 @@ struct Section {
     int cell;
     SheetOperation operation;
     std::int32_t firstLow, firstHigh, secondLow, secondHigh;
+    Difficulty difficulty;
 };
 
 constexpr std::array<Section, 12> kSections{{
-    {0, SheetOperation::kAddition, 1, 9, 1, 9},
-    {4, SheetOperation::kAddition, 10, 99, 1, 9},
-    {8, SheetOperation::kAddition, 10, 99, 10, 99},
-    {1, SheetOperation::kSubtraction, 1, 9, 1, 9},
-    {5, SheetOperation::kSubtraction, 10, 99, 1, 9},
-    {9, SheetOperation::kSubtraction, 10, 99, 10, 99},
-    {2, SheetOperation::kMultiplication, 1, 9, 1, 9},
-    {6, SheetOperation::kMultiplication, 10, 99, 1, 9},
-    {10, SheetOperation::kMultiplication, 10, 99, 10, 99},
-    {3, SheetOperation::kDivision, 20, 80, 2, 50},
-    {7, SheetOperation::kDivision, 20, 150, 2, 50},
-    {11, SheetOperation::kDivision, 20, 150, 2, 50},
+    {0, SheetOperation::kAddition, 1, 9, 1, 9, kEasy},
+    {4, SheetOperation::kAddition, 10, 99, 1, 9, kMedium},
+    {8, SheetOperation::kAddition, 10, 99, 10, 99, kDifficult},
+    {1, SheetOperation::kSubtraction, 1, 9, 1, 9, kEasy},
+    {5, SheetOperation::kSubtraction, 10, 99, 1, 9, kMedium},
+    {9, SheetOperation::kSubtraction, 10, 99, 10, 99, kDifficult},
+    {2, SheetOperation::kMultiplication, 1, 9, 1, 9, kEasy},
+    {6, SheetOperation::kMultiplication, 10, 99, 1, 9, kMedium},
+    {10, SheetOperation::kMultiplication, 10, 99, 10, 99, kDifficult},
+    {3, SheetOperation::kDivision, 20, 80, 2, 50, kEasy},
+    {7, SheetOperation::kDivision, 20, 150, 2, 50, kMedium},
+    {11, SheetOperation::kDivision, 20, 150, 2, 50, kDifficult},
 }};
+
+Operation OperationOf(SheetOperation operation) {
+    switch (operation) {
+        case SheetOperation::kAddition:
+            return kAddition;
+        case SheetOperation::kSubtraction:
+            return kSubtraction;
+        case SheetOperation::kMultiplication:
+            return kMultiplication;
+        case SheetOperation::kDivision:
+            return kDivision;
+    }
+    return kAddition;
+}
+
+// A section of a teacher's level: a deck of its problems, each asked as the form says.
+bool DrawLevelSection(ComposerState& s, const Section& section, WorksheetSink& sink) {
+    const Operation operation = OperationOf(section.operation);
+    const LevelProblems& problems = s.levels->Problems(operation, section.difficulty);
+    RandomSource& random = CurrentRandomSource();
+    LevelDeck deck(problems.Count());
+    for (s.sheetIndex = 1; s.sheetIndex <= s.sheetCount; ++s.sheetIndex) {
+        LevelProblem problem;
+        problem.operation = operation;
+        problem.numbers = problems.At(deck.Next(random));
+        problem.asked = DrawAskedPart(s.levels->form(), operation, problem.numbers, random);
+        s.sheetFirst = problem.numbers.first;
+        s.sheetSecond = problem.numbers.second;
+        if (section.operation == SheetOperation::kDivision) {
+            // As after any division drawn: a standard section that follows draws afresh.
+            s.sheetLastDividend = s.sheetFirst;
+        }
+        if (!sink.WriteProblem(SheetProblem{s.sheetFirst, s.sheetOperation, s.sheetSecond},
+                               ProblemLine(problem, sink.PrintIt()))) {
+            return false;
+        }
+    }
+    return true;
+}
 
 bool DrawSection(ComposerState& s, const Section& section, WorksheetSink& sink, BuildYield& yield) {
     for (s.sheetIndex = 1; s.sheetIndex <= s.sheetCount; ++s.sheetIndex) {
@@ -69,6 +109,36 @@ const char* SignFor(SheetOperation operation, bool PrintIt) {
     return "";
 }
 
+std::string ProblemLine(const LevelProblem& problem, bool PrintIt) {
+    const char* sign = SignFor(
+        [&] {
+            switch (problem.operation) {
+                case kSubtraction:
+                    return SheetOperation::kSubtraction;
+                case kMultiplication:
+                    return SheetOperation::kMultiplication;
+                case kDivision:
+                    return SheetOperation::kDivision;
+                default:
+                    return SheetOperation::kAddition;
+            }
+        }(),
+        PrintIt);
+    const std::string blank = PrintIt ? "....." : "__";
+    const std::string first = DecimalText(std::int64_t{problem.numbers.first});
+    const std::string second = DecimalText(std::int64_t{problem.numbers.second});
+    const std::string answer = " = " + DecimalText(problem.Answer());
+    switch (problem.asked) {
+        case AskedPart::kFirst:
+            return blank + sign + second + answer;
+        case AskedPart::kSecond:
+            return first + sign + blank + answer;
+        case AskedPart::kAnswer:
+            break;
+    }
+    return first + sign + second + (PrintIt ? " = ....." : " =");
+}
+
 ComposerState& TheComposerState() {
     static ComposerState state;
     return state;
@@ -85,7 +155,10 @@ bool Compose(ComposerState& s, const PlanCellText& cells, WorksheetSink& sink, B
         s.sheetOperation = section.operation;
         s.sheetOperator = SignFor(section.operation, sink.PrintIt());
         s.sheetCount = CountFromText(cells(section.cell));
-        if (!DrawSection(s, section, sink, yield)) {
+        const bool ownLevel =
+            s.levels && s.levels->DrawsOwn(OperationOf(section.operation), section.difficulty);
+        if (!(ownLevel ? DrawLevelSection(s, section, sink)
+                       : DrawSection(s, section, sink, yield))) {
             return false;
         }
     }

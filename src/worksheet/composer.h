@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "generation/build_yield.h"
+#include "generation/level_book.h"
 
 namespace tallimo {
 
@@ -23,6 +25,9 @@ struct ComposerState {
     double sheetFirst = 0;
     double sheetSecond = 0;
     double sheetLastDividend = 0;
+    // The levels in use; none means the standard levels. A section whose level the book draws
+    // itself never repeats a problem while unused ones remain.
+    std::shared_ptr<LevelBook> levels;
 };
 
 // One drawn problem, as the composer hands it to a sink beside its line.
@@ -55,6 +60,10 @@ using PlanCellText = std::function<std::string(int cellIndex)>;
 
 // The operator sign of an operation, blanks included: " x " in a file, " * " on paper.
 const char* SignFor(SheetOperation operation, bool PrintIt);
+
+// The line of a problem whose part is asked for: "7 + 5 =" or "7 + __ = 12" in a file,
+// "7 + 5 = ....." or "7 + ..... = 12" on paper.
+std::string ProblemLine(const LevelProblem& problem, bool PrintIt);
 
 // Writes one line for the problem held in sheetFirst, sheetOperator and sheetSecond, handing the
 // sink the problem (with sheetOperation) along with it.

@@ -5,13 +5,16 @@
 // box and run into nothing; in German, every text that is a word must be German.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +22,7 @@
 #include "app/help_viewer.h"
 #include "app/program.h"
 #include "app/settings_dialog.h"
+#include "app/settings_page.h"
 #include "support/temporary_home.h"
 #include "support/text_fit.h"
 #include "window/message_box.h"
@@ -41,6 +45,34 @@ class ViewerThatNeverStarts final : public HelpViewerStarter {
 // The save dialog's drives and folders are the user's, not the program's texts.
 const QStringList kDialogUserContent{QStringLiteral("Drive1"), QStringLiteral("Dir1")};
 
+// The Settings dialog's Levels tab, box by box, and the messages of an OK it refuses; then a
+// level of the teacher's, so the screens that follow show "Your own levels".
+void WalkLevelsTab(TextFit& fit, SettingsDialog& dialog) {
+    fit.measure(QStringLiteral("settings"), dialog);
+    SettingsPage* levels = dialog.pages().at(0);
+    fit.measure(QStringLiteral("levels tab"), *levels);
+    const QList<QGroupBox*> boxes = levels->findChildren<QGroupBox*>();
+    EXPECT_EQ(boxes.size(), 4);
+    for (int i = 0; i < boxes.size(); ++i) {
+        fit.measure(QStringLiteral("levels tab box %1").arg(i + 1), *boxes[i]);
+    }
+    const QList<QLineEdit*> numbers = levels->findChildren<QLineEdit*>();
+    ASSERT_EQ(numbers.size(), 24);
+    numbers[0]->setText(QStringLiteral("2-5, x"));
+    dialog.accept();  // no list of numbers
+    numbers[0]->setText(QStringLiteral("7"));
+    numbers[1]->setText(QStringLiteral("1-9"));
+    const QList<QCheckBox*> rules = levels->findChildren<QCheckBox*>();
+    for (QCheckBox* rule : rules) {
+        rule->setChecked(true);
+    }
+    numbers[1]->setText(QStringLiteral("3-9"));
+    dialog.accept();  // 7 and 3-9 always carry
+    numbers[1]->setText(QStringLiteral("0-2"));
+    dialog.accept();
+    EXPECT_FALSE(dialog.isVisible());
+}
+
 // Walks the program in the language given, measuring each screen and each message it shows.
 TextFit WalkEveryScreen(const QString& language) {
     TextFit fit;
@@ -51,6 +83,11 @@ TextFit WalkEveryScreen(const QString& language) {
     QStringList messages;
     const ScopedMessageHandler recorder([&](const QString& text) { messages << text; });
     testing::TemporaryHome home;
+    // Settings of the walk's own: it sets a level, and no later test may find it.
+    const QTemporaryDir config;
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    ResetSettingsStore();
     ViewerThatNeverStarts viewer;
     ProgramSeams seams;
     seams.helpViewer = &viewer;
@@ -66,6 +103,19 @@ TextFit WalkEveryScreen(const QString& language) {
 
     click("Command1");
     fit.measure(QStringLiteral("drill set-up"), form);
+    bool settingsShown = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget())) {
+            settingsShown = true;
+            WalkLevelsTab(fit, *dialog);
+            if (dialog->isVisible()) {
+                dialog->reject();  // what the walk left open
+            }
+        }
+    });
+    click("Command12");
+    EXPECT_TRUE(settingsShown);
+    fit.measure(QStringLiteral("drill set-up, own levels"), form);
     click("startbutton");  // Addition, Medium, multiple choice
     fit.measure(QStringLiteral("drill problem"), form);
     const DrillState& state = form.drillState();
@@ -127,8 +177,10 @@ TextFit WalkEveryScreen(const QString& language) {
             fit.measure(QStringLiteral("settings, tab %1").arg(tab + 1), settings);
         }
     }
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+    ResetSettingsStore();
 
-    EXPECT_GE(messages.size(), 7) << language.toStdString() << ": "
+    EXPECT_GE(messages.size(), 9) << language.toStdString() << ": "
                                   << messages.join(" | ").toStdString();
     for (int i = 0; i < messages.size(); ++i) {
         const std::unique_ptr<QMessageBox> box = MakeMessageBox(&form, messages[i]);
@@ -154,8 +206,11 @@ class TextsFit : public ::testing::Test {
 
 // The English window keeps its layout as it was made, and two operations were always wider than
 // their list: the closed list shows "Substracti" and "Multiplica". Every other text fits.
-const QStringList kEnglishAsItWasMade{QStringLiteral("drill set-up: Combo1: \"Substraction\" "),
-                                      QStringLiteral("drill set-up: Combo1: \"Multiplication\" ")};
+const QStringList kEnglishAsItWasMade{
+    QStringLiteral("drill set-up: Combo1: \"Substraction\" "),
+    QStringLiteral("drill set-up: Combo1: \"Multiplication\" "),
+    QStringLiteral("drill set-up, own levels: Combo1: \"Substraction\" "),
+    QStringLiteral("drill set-up, own levels: Combo1: \"Multiplication\" ")};
 
 bool MadeSo(const QString& language, const QString& fault) {
     if (language != QLatin1String("en")) {
