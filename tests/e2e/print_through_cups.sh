@@ -49,6 +49,11 @@ chmod 755 "$work"
 chgrp lp "$work/tmp"
 chmod 1770 "$work/tmp"  # the filters run as lp and write their temporary files here
 chmod 700 "$work/run"
+# A user's own printer settings (~/.cups/lpoptions, LPDEST, PRINTER) name a default printer ahead
+# of the server's, so the CUPS clients here and the program they print from get a home of their
+# own, and the user's printers never count.
+export HOME="$work/home"
+unset LPDEST PRINTER
 
 cat >"$work/conf/cupsd.conf" <<CONF
 LogLevel warn
@@ -112,7 +117,7 @@ show_logs() {
 print_worksheet() {
   local before
   before=$(ls "$work/out" | wc -l)
-  env HOME="$work/home" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen "$driver" "$@" \
+  env XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen "$driver" "$@" \
     2>"$work/log/driver.err" || { cat "$work/log/driver.err" >&2; echo "FAIL: the driver failed" >&2; exit 1; }
   for _ in $(seq 300); do
     if [ -z "$(lpstat -o tallimo-pdf 2>/dev/null)" ] && [ "$(ls "$work/out" | wc -l)" -gt "$before" ]; then
