@@ -406,7 +406,7 @@ void RandomInputRun::flushEvents() {
 std::string RandomInputRun::step() {
     ++coverage_.events;
     messageFault_.clear();
-    savesReported_ = 0;
+    savesReported_.clear();
     keepDialogInHome();
     notePlanForSaving();
     const auto began = std::chrono::steady_clock::now();
