@@ -50,7 +50,7 @@
     </message>
     <message>
         <source>Could not create the file.</source>
-        <extracomment>The worksheet file could not be written (no such folder, no right to write there, a full disk); the dialog stays open.</extracomment>
+        <extracomment>The worksheet file could not be written (no such folder, no right to write there, a full disk, a name no file can have); the dialog stays open.</extracomment>
         <translation>Impossible d’enregistrer le fichier.</translation>
     </message>
     <message>
@@ -72,6 +72,11 @@
         <source>PDF file (*.pdf)</source>
         <extracomment>A choice in the save dialog&apos;s list of file types, 150 pixels wide.</extracomment>
         <translation>Fichier PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Could not create the file. The earlier file could not be restored.</source>
+        <extracomment>The worksheet file could not be written over the earlier file of its name, and that earlier file could not be put back as it was; the dialog stays open. A box of its own.</extracomment>
+        <translation>Impossible d’enregistrer le fichier. L’ancien fichier n’a pas pu être restauré.</translation>
     </message>
 </context>
 <context>

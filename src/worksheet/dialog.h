@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <QImage>
 
+#include "worksheet/file_save.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -55,7 +57,7 @@ class Dialog final : public QDialog {
     // Shows the drive that holds the opened folder.
     void showDriveOfFolder();
     void unload();
-    bool save(const QString& filePath);
+    SaveResult save(const QString& filePath);
 
     WorksheetContext& context_;
     QImage background_;

@@ -71,8 +71,8 @@ bool WritePdfWorksheet(QIODevice& device, const QPixmap& heading, const Printabl
     return drawn && !checked.failed();
 }
 
-bool SavePdfWorksheetFile(const QString& filePath, const QPixmap& heading,
-                          const PlanCellText& cells, BuildYield& yield, bool answerKey) {
+SaveResult SavePdfWorksheetFile(const QString& filePath, const QPixmap& heading,
+                                const PlanCellText& cells, BuildYield& yield, bool answerKey) {
     const auto compose = [&](WorksheetSink& sink) {
         return Compose(TheComposerState(), cells, sink, yield);
     };

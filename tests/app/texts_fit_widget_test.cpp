@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -109,6 +110,10 @@ TextFit WalkEveryScreen(const QString& language) {
         again->CancelButton_Click();
     }
     click("Command4");  // Help, whose viewer does not start
+    // A save that could not put the earlier file back says so; a walk on a sound disk never gets
+    // there.
+    messages << QCoreApplication::translate(
+        "Dialog", "Could not create the file. The earlier file could not be restored.");
 
     EXPECT_GE(messages.size(), 7) << language.toStdString() << ": "
                                   << messages.join(" | ").toStdString();
