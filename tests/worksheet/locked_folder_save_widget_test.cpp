@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <optional>
+#include <ostream>
 
 #include "support/file_size_limit.h"
 #include "support/scripted_random.h"
@@ -100,6 +101,11 @@ struct Case {
     Trouble trouble = Trouble::kNone;
     int result = -1;  // the save's outcome when it is not saved: kNotSaved unless said
 };
+
+// A case is shown by its name (in test lists, and where a test fails).
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class LockedFolderSave : public ::testing::TestWithParam<Case> {};
 
