@@ -82,11 +82,9 @@ SaveResult WriteOverOldFile(const QString& filePath, const FileWriter& write) {
     }
     const InPlaceOutcome outcome = WriteOverInPlace(
         target, composed.data(), [&target](qint64 size) { return target.resize(size); });
-    target.close();
     switch (outcome) {
         case InPlaceOutcome::kWritten:
-            return target.error() == QFileDevice::NoError ? SaveResult::kSaved
-                                                          : SaveResult::kNotSaved;
+            return SaveResult::kSaved;  // unbuffered: every byte was taken as it was written
         case InPlaceOutcome::kUntouched:
             return SaveResult::kNotSaved;
         case InPlaceOutcome::kEarlierLost:

@@ -25,7 +25,8 @@ class SaveResult {
         // earlier bytes could not be put back.
         kEarlierFileLost
     };
-    SaveResult(Outcome outcome) : outcome_(outcome) {}  // NOLINT: an outcome is a result
+    // Not explicit: a save returns its outcome as its result.
+    SaveResult(Outcome outcome) : outcome_(outcome) {}
     explicit operator bool() const { return saved(); }
     bool saved() const { return outcome_ == kSaved; }
     bool earlierFileLost() const { return outcome_ == kEarlierFileLost; }
