@@ -31,6 +31,9 @@ class DrillFocus : public ::testing::TestWithParam<bool> {
             if (QWidget* box = QApplication::activeModalWidget()) {
                 ++messagesClosed_;
                 QTest::keyClick(box, Qt::Key_Return);
+                // A window manager makes the main window the active one again; the offscreen
+                // platform leaves that to the test.
+                QApplication::setActiveWindow(&form_);
             }
         });
         messageCloser_.start(10);
