@@ -57,8 +57,8 @@ void SaveFile(benchmark::State& state, const char* count, bool answerKey) {
     const PlanCellText cells = EveryCell(count);
     NoYield yield;
     for (auto _ : state) {
-        const bool saved = answerKey ? SaveWorksheetWithAnswers(path, cells, yield)
-                                     : SaveWorksheetFile(path, cells, yield);
+        const bool saved = answerKey ? SaveWorksheetWithAnswers(path, cells, yield).saved()
+                                     : SaveWorksheetFile(path, cells, yield).saved();
         if (!saved) {
             state.SkipWithError("the worksheet file could not be written");
             break;

@@ -50,7 +50,7 @@
     </message>
     <message>
         <source>Could not create the file.</source>
-        <extracomment>The worksheet file could not be written (no such folder, no right to write there, a full disk); the dialog stays open.</extracomment>
+        <extracomment>The worksheet file could not be written (no such folder, no right to write there, a full disk, a name no file can have); the dialog stays open.</extracomment>
         <translation>Tiedostoa ei voitu tallentaa.</translation>
     </message>
     <message>
@@ -77,6 +77,11 @@
         <source>Where do you wish to save the PDF file?</source>
         <extracomment>Heading of the save dialog while &quot;PDF file (*.pdf)&quot; is chosen, one line of 257 pixels.</extracomment>
         <translation>Minne haluat tallentaa PDF-tiedoston?</translation>
+    </message>
+    <message>
+        <source>Could not create the file. The earlier file could not be restored.</source>
+        <extracomment>The worksheet file could not be written over the earlier file of its name, and that earlier file could not be put back as it was; the dialog stays open. A box of its own.</extracomment>
+        <translation>Tiedostoa ei voitu tallentaa. Aiempaa tiedostoa ei voitu palauttaa.</translation>
     </message>
 </context>
 <context>

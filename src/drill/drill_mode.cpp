@@ -106,15 +106,14 @@ void DrillMode::startClicked() {
     state.difficulty = ChoiceCode(form_.control<QComboBox>(QStringLiteral("Combo2")));
     state.answerStyle = ChoiceCode(form_.control<QComboBox>(QStringLiteral("Combo3")));
 
+    holdFocusWhileHiding(kSetUpControls);
     form_.setControlsVisible(kSetUpControls, false);
     form_.setControlsVisible({QStringLiteral("Label6")}, true);
     if (state.answerStyle == kMultipleChoice) {
         form_.setControlsVisible(
             {kAnswerButtons[0], kAnswerButtons[1], kAnswerButtons[2], kAnswerButtons[3]}, true);
     }
-    if (buildNextProblem() && state.answerStyle == kTypedAnswer) {
-        form_.control<QLineEdit>(QStringLiteral("Text1"))->setFocus();
-    }
+    buildNextProblem();
 }
 
 void DrillMode::answerClicked(int slot) {
@@ -147,12 +146,33 @@ void DrillMode::checkAnswer(double given) {
     }
 }
 
+void DrillMode::holdFocusWhileHiding(const QStringList& names) {
+    // Qt hands the focus of a control that is hidden or disabled on to the next one in the Tab
+    // order, and in the drill that is Exit, where one Enter would end the program. The window
+    // itself holds the focus meanwhile (Enter there does nothing) until an answer control takes
+    // it.
+    const QWidget* focus = form_.focusWidget();
+    if (focus != nullptr && names.contains(focus->objectName())) {
+        form_.setFocus();
+    }
+}
+
+void DrillMode::focusAnswer() {
+    // Enter or a digit then answers the problem on screen, whatever had the focus before.
+    const bool multipleChoice = form_.drillState().answerStyle == kMultipleChoice;
+    form_.control<QWidget>(multipleChoice ? kAnswerButtons[0] : QStringLiteral("Text1"))
+        ->setFocus();
+}
+
 bool DrillMode::buildNextProblem() {
     // The builders yield to the event loop; a click that lands there must not start a second
     // build inside this one.
     if (building_) {
         return false;
     }
+    // The answer buttons are disabled while the problem is built.
+    holdFocusWhileHiding(
+        {kAnswerButtons[0], kAnswerButtons[1], kAnswerButtons[2], kAnswerButtons[3]});
     building_ = true;
     dropBuild_ = false;
     bool shown = true;
@@ -165,6 +185,9 @@ bool DrillMode::buildNextProblem() {
     }
     building_ = false;
     dropBuild_ = false;
+    if (shown) {
+        focusAnswer();
+    }
     return shown;
 }
 

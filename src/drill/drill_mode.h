@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <memory>
 
 #include "generation/level_book.h"
@@ -38,6 +39,10 @@ class DrillMode final : public QObject {
     void checkAnswer(double given);
     // False when no problem was shown: another build was running, or this one was dropped.
     bool buildNextProblem();
+    // Keeps the focus off Exit while the named controls, one of which may have it, go away.
+    void holdFocusWhileHiding(const QStringList& names);
+    // The first answer button, or the answer box, takes the focus.
+    void focusAnswer();
     // The problem screen is being left: a build in progress is no longer wanted.
     void dropRunningBuild();
 

@@ -199,7 +199,7 @@ void Dialog::showQuestion() {
 }
 
 void Dialog::Combo1_Click() {
-    const QString name = text1_->text().trimmed();
+    const QString name = TypedFileName(text1_->text());
     const bool pdf = combo1_->currentIndex() == kPdfFile;
     text1_->setText(WithExtension(name, pdf ? QStringLiteral(".pdf") : QStringLiteral(".txt")));
     showQuestion();
@@ -208,12 +208,15 @@ void Dialog::Combo1_Click() {
 void Dialog::Text1_Change() {
     {
         const QSignalBlocker quiet(combo1_);
-        combo1_->setCurrentIndex(IsPdfFileName(text1_->text().trimmed()) ? kPdfFile : kTextFile);
+        // The name as it will be written decides, so the list shows the format that will be
+        // written.
+        combo1_->setCurrentIndex(IsPdfFileName(TypedFileName(text1_->text())) ? kPdfFile
+                                                                              : kTextFile);
     }
     showQuestion();
 }
 
-bool Dialog::save(const QString& filePath) {
+SaveResult Dialog::save(const QString& filePath) {
     // The name decides the format, whatever the list was last left at.
     if (IsPdfFileName(filePath)) {
         return SavePdfWorksheetFile(filePath, context_.printedHeading(), context_.cells,
@@ -230,9 +233,17 @@ void Dialog::OKButton_Click() {
     if (!composing.Acquired()) {
         return;  // a worksheet is being composed; this click would share its state
     }
+    //: The worksheet file could not be written (no such folder, no right to write there, a
+    //: full disk, a name no file can have); the dialog stays open.
+    const char* const couldNotCreate = QT_TRANSLATE_NOOP("Dialog", "Could not create the file.");
+    // A pasted name may bring a tab or a line break with it; no file is meant to have one.
+    if (HoldsControlCharacter(TypedFileName(text1_->text()))) {
+        ShowMessage(this, Text(couldNotCreate));
+        return;
+    }
     const QString filePath = WorksheetFilePath(dir1_->path(), text1_->text());
     writing_ = true;
-    bool saved = false;
+    SaveResult saved = SaveResult::kNotSaved;
     try {
         saved = save(filePath);
     } catch (const BuildCancelled&) {
@@ -240,10 +251,17 @@ void Dialog::OKButton_Click() {
         return;  // the program is ending; the file was left as it was
     }
     writing_ = false;
+    if (saved.earlierFileLost()) {
+        //: The worksheet file could not be written over the earlier file of its name, and that
+        //: earlier file could not be put back as it was; the dialog stays open. A box of its own.
+        ShowMessage(
+            this,
+            Text(QT_TRANSLATE_NOOP(
+                "Dialog", "Could not create the file. The earlier file could not be restored.")));
+        return;
+    }
     if (!saved) {
-        //: The worksheet file could not be written (no such folder, no right to write there, a
-        //: full disk); the dialog stays open.
-        ShowMessage(this, Text(QT_TRANSLATE_NOOP("Dialog", "Could not create the file.")));
+        ShowMessage(this, Text(couldNotCreate));
         return;
     }
     //: The worksheet file has been saved.

@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <QImage>
 
+#include "worksheet/file_save.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -57,7 +59,7 @@ class Dialog final : public QDialog {
     void unload();
     // Label1 asks where the file goes, in the words of the file type chosen.
     void showQuestion();
-    bool save(const QString& filePath);
+    SaveResult save(const QString& filePath);
 
     WorksheetContext& context_;
     QImage background_;

@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/file_save.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <filesystem>
+#include <system_error>
+
+#include "worksheet/in_place_write.h"
 
 namespace tallimo {
 
@@ -37,8 +43,54 @@ QString FileBehind(const QString& path) {
 }
 
 // Everything written so far has reached the file; what commit() still does is put it in place.
+// The device buffers what is written, so on a file that runs out of room every write succeeds and
+// only this last flush fails, and commit() would put the short file in place all the same.
 bool Flushed(QSaveFile& file) {
     return file.flush() && file.error() == QFileDevice::NoError;
+}
+
+// Where a name stands once links are followed: its folder's real path and its own name.
+QString PlaceBehind(const QString& path) {
+    const QFileInfo file(FileBehind(path));
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? QDir::cleanPath(file.absoluteFilePath())
+                            : folder + QLatin1Char('/') + file.fileName();
+}
+
+// Two names lead to one file: through links, or as two names (hard links) of one file.
+bool LeadToOneFile(const QString& first, const QString& second) {
+    if (PlaceBehind(first) == PlaceBehind(second)) {
+        return true;
+    }
+    std::error_code error;
+    return std::filesystem::equivalent(QFile::encodeName(first).toStdString(),
+                                       QFile::encodeName(second).toStdString(), error) &&
+           !error;
+}
+
+// The whole content is composed in memory before the file is touched, so a composition that
+// fails or is cut short leaves the earlier file as it was.
+SaveResult WriteOverOldFile(const QString& filePath, const FileWriter& write) {
+    QBuffer composed;
+    composed.open(QIODevice::WriteOnly);
+    if (!write(composed)) {
+        return SaveResult::kNotSaved;
+    }
+    QFile target(filePath);
+    if (!target.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        return SaveResult::kNotSaved;
+    }
+    const InPlaceOutcome outcome = WriteOverInPlace(
+        target, composed.data(), [&target](qint64 size) { return target.resize(size); });
+    switch (outcome) {
+        case InPlaceOutcome::kWritten:
+            return SaveResult::kSaved;  // unbuffered: every byte was taken as it was written
+        case InPlaceOutcome::kUntouched:
+            return SaveResult::kNotSaved;
+        case InPlaceOutcome::kEarlierLost:
+            break;
+    }
+    return SaveResult::kEarlierFileLost;
 }
 
 // Moves an earlier file out of the way to a free name beside it; empty when there was none. Fails
@@ -70,45 +122,51 @@ void PutBack(const QString& aside, const QString& path) {
 
 }  // namespace
 
-bool SaveFile(const QString& filePath, const FileWriter& write) {
+SaveResult SaveFile(const QString& filePath, const FileWriter& write) {
     const QFileInfo target(filePath);
     if (IsSpecialFile(target)) {
-        return WriteInPlace(filePath, write);
+        return WriteInPlace(filePath, write) ? SaveResult::kSaved : SaveResult::kNotSaved;
     }
     QSaveFile file(filePath);
+    if (file.open(QIODevice::WriteOnly)) {
+        if (!write(file) || !Flushed(file)) {
+            file.cancelWriting();  // the temporary file goes; an earlier file stays as it was
+            return SaveResult::kNotSaved;
+        }
+        return file.commit() ? SaveResult::kSaved : SaveResult::kNotSaved;
+    }
     // A folder that takes no new file cannot hold the temporary file beside the old one; an old
-    // file that may be written is then replaced in place, as a plain save would. Anywhere else
-    // the save stays whole or nothing.
-    file.setDirectWriteFallback(target.exists() && target.isFile() && target.isWritable());
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
+    // file that may be read and written is then written over where it stands, as a plain save
+    // would, keeping its earlier bytes to put back. Anywhere else the save stays whole or nothing.
+    if (!target.exists() || !target.isFile() || !target.isReadable() || !target.isWritable()) {
+        return SaveResult::kNotSaved;
     }
-    if (!write(file)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteOverOldFile(filePath, write);
 }
 
-bool SaveFilePair(const QString& firstPath, const QString& secondPath,
-                  const FilePairWriter& write) {
+SaveResult SaveFilePair(const QString& firstPath, const QString& secondPath,
+                        const FilePairWriter& write) {
     const QString firstFile = FileBehind(firstPath);
     const QString secondFile = FileBehind(secondPath);
+    // One file cannot hold both; written anyway, the second would replace the first.
+    if (LeadToOneFile(firstFile, secondFile)) {
+        return SaveResult::kNotSaved;
+    }
     for (const QString& path : {firstFile, secondFile}) {
         const QFileInfo target(path);
         if (target.exists() && !target.isFile()) {
-            return false;
+            return SaveResult::kNotSaved;
         }
     }
     QSaveFile first(firstFile);
     QSaveFile second(secondFile);
     if (!first.open(QIODevice::WriteOnly) || !second.open(QIODevice::WriteOnly)) {
-        return false;  // an unfinished QSaveFile removes its temporary file
+        return SaveResult::kNotSaved;  // an unfinished QSaveFile removes its temporary file
     }
     if (!write(first, second) || !Flushed(first) || !Flushed(second)) {
         first.cancelWriting();
         second.cancelWriting();
-        return false;
+        return SaveResult::kNotSaved;
     }
     // Both are complete beside their names. The second goes in place with any earlier file of its
     // name kept aside, so that if the first then cannot go in place, the second is taken back.
@@ -116,22 +174,22 @@ bool SaveFilePair(const QString& firstPath, const QString& secondPath,
     if (!SetAside(secondFile, &aside)) {
         first.cancelWriting();
         second.cancelWriting();
-        return false;
+        return SaveResult::kNotSaved;
     }
     if (!second.commit()) {
         first.cancelWriting();
         PutBack(aside, secondFile);
-        return false;
+        return SaveResult::kNotSaved;
     }
     if (!first.commit()) {
         QFile::remove(secondFile);  // the new one, just put in place
         PutBack(aside, secondFile);
-        return false;
+        return SaveResult::kNotSaved;
     }
     if (!aside.isEmpty()) {
         QFile::remove(aside);
     }
-    return true;
+    return SaveResult::kSaved;
 }
 
 }  // namespace tallimo

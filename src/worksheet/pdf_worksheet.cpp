@@ -71,9 +71,9 @@ bool WritePdfWorksheet(QIODevice& device, const QPixmap& heading, const Printabl
     return drawn && !checked.failed();
 }
 
-bool SavePdfWorksheetFile(const QString& filePath, const QPixmap& heading,
-                          const PlanCellText& cells, BuildYield& yield, bool answerKey,
-                          const WorksheetPage& page) {
+SaveResult SavePdfWorksheetFile(const QString& filePath, const QPixmap& heading,
+                                const PlanCellText& cells, BuildYield& yield, bool answerKey,
+                                const WorksheetPage& page) {
     const auto compose = [&](WorksheetSink& sink) {
         return Compose(TheComposerState(), cells, sink, yield);
     };

@@ -9,6 +9,7 @@
 
 #include "generation/build_yield.h"
 #include "worksheet/composer.h"
+#include "worksheet/file_save.h"
 #include "worksheet/printed_worksheet.h"
 
 class QIODevice;
@@ -30,8 +31,8 @@ bool WritePdfWorksheet(QIODevice& device, const QPixmap& heading, const Printabl
 // worksheet text file is saved: through a temporary file beside it that replaces the old file only
 // once the PDF is complete, so a failure leaves any earlier file as it was. BuildCancelled from
 // the yield passes through, and nothing is written then either.
-bool SavePdfWorksheetFile(const QString& filePath, const QPixmap& heading,
-                          const PlanCellText& cells, BuildYield& yield, bool answerKey,
-                          const WorksheetPage& page = {});
+SaveResult SavePdfWorksheetFile(const QString& filePath, const QPixmap& heading,
+                                const PlanCellText& cells, BuildYield& yield, bool answerKey,
+                                const WorksheetPage& page = {});
 
 }  // namespace tallimo

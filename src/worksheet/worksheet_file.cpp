@@ -36,13 +36,14 @@ bool WriteWorksheetWithAnswers(QIODevice& worksheet, QIODevice& answers, const P
            Compose(TheComposerState(), cells, keyed, yield);
 }
 
-bool SaveWorksheetFile(const QString& filePath, const PlanCellText& cells, BuildYield& yield) {
+SaveResult SaveWorksheetFile(const QString& filePath, const PlanCellText& cells,
+                             BuildYield& yield) {
     return SaveFile(filePath,
                     [&](QIODevice& device) { return WriteWorksheet(device, cells, yield); });
 }
 
-bool SaveWorksheetWithAnswers(const QString& filePath, const PlanCellText& cells,
-                              BuildYield& yield) {
+SaveResult SaveWorksheetWithAnswers(const QString& filePath, const PlanCellText& cells,
+                                    BuildYield& yield) {
     return SaveFilePair(filePath, AnswersFilePath(filePath),
                         [&](QIODevice& worksheet, QIODevice& answers) {
                             return WriteWorksheetWithAnswers(worksheet, answers, cells, yield);

@@ -9,6 +9,7 @@
 
 #include "generation/build_yield.h"
 #include "worksheet/composer.h"
+#include "worksheet/file_save.h"
 
 class QIODevice;
 
@@ -25,15 +26,17 @@ bool WriteWorksheetWithAnswers(QIODevice& worksheet, QIODevice& answers, const P
 
 // Creates or replaces the file at filePath. The worksheet goes to a temporary file beside it
 // that replaces the old file only once everything was written, so a failure (no such folder, a
-// folder of that name, a full disk) leaves any earlier file as it was. False on any failure.
-// Only where the folder takes no new file but the old file may be written is it written in place.
-// BuildCancelled from the yield passes through, and nothing is written then either.
-bool SaveWorksheetFile(const QString& filePath, const PlanCellText& cells, BuildYield& yield);
+// folder of that name, a full disk) leaves any earlier file as it was. Only where the folder takes
+// no new file but the old file may be read and written is it written over in place, once the whole
+// worksheet is composed (SaveFile). BuildCancelled from the yield passes through, and nothing is
+// written then either.
+SaveResult SaveWorksheetFile(const QString& filePath, const PlanCellText& cells, BuildYield& yield);
 
 // Creates or replaces the worksheet at filePath and its answer key beside it (AnswersFilePath),
 // both or neither: a failure of either leaves no half-written file and every earlier file of
-// either name as it was. BuildCancelled passes through with nothing written.
-bool SaveWorksheetWithAnswers(const QString& filePath, const PlanCellText& cells,
-                              BuildYield& yield);
+// either name as it was; so do two names that lead to one file. BuildCancelled passes through
+// with nothing written.
+SaveResult SaveWorksheetWithAnswers(const QString& filePath, const PlanCellText& cells,
+                                    BuildYield& yield);
 
 }  // namespace tallimo

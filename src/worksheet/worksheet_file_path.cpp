@@ -8,35 +8,48 @@
 
 namespace tallimo {
 
+namespace {
+
+// Where the extension of the path's last part begins (its last dot), or -1 when it has none.
+qsizetype ExtensionDot(const QString& path) {
+    const qsizetype nameStart =
+        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QDir::separator())) + 1;
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot >= nameStart ? dot : -1;
+}
+
+}  // namespace
+
+QString TypedFileName(const QString& typed) {
+    return QString::fromStdString(TrimBlanks(typed.toStdString()));
+}
+
 QString WorksheetFilePath(const QString& folder, const QString& typedName) {
     const QString separator = QDir::separator();
     QString path = QDir::toNativeSeparators(folder);
     if (!path.endsWith(separator)) {
         path += separator;
     }
-    return path + QString::fromStdString(TrimBlanks(typedName.toStdString()));
+    return path + TypedFileName(typedName);
 }
 
-namespace {
-
-// Where the extension of the path's last part begins (its last dot), or -1 when it has none.
-// Unless it is said to, a dot that begins the name (".profile") starts no extension.
-qsizetype ExtensionDot(const QString& path, bool dotMayBeginName = false) {
-    const qsizetype nameStart =
-        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QDir::separator())) + 1;
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    return dot > nameStart || (dotMayBeginName && dot == nameStart) ? dot : -1;
+bool HoldsControlCharacter(const QString& name) {
+    return std::any_of(name.cbegin(), name.cend(), [](QChar character) {
+        return character.category() == QChar::Other_Control;
+    });
 }
 
-}  // namespace
+QString FileExtension(const QString& name) {
+    const qsizetype dot = ExtensionDot(name);
+    return dot < 0 ? QString() : name.mid(dot);
+}
 
 bool IsPdfFileName(const QString& name) {
-    return name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+    return FileExtension(name).compare(QStringLiteral(".pdf"), Qt::CaseInsensitive) == 0;
 }
 
 QString WithExtension(const QString& name, const QString& extension) {
-    // A name that is only an extension (".pdf") is that extension.
-    const qsizetype dot = ExtensionDot(name, true);
+    const qsizetype dot = ExtensionDot(name);
     return (dot < 0 ? name : name.left(dot)) + extension;
 }
 

@@ -1,24 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the save dialog writes: the opened folder, one separator, and the typed name without the
 // blanks around it; what the name says about the file's format; and where an answer key goes.
+// One rule finds a name's extension for all of them: from the last dot of the name's last part
+// on, a dot that begins the name included (".pdf" is an extension and nothing else).
 #pragma once
 
 #include <QString>
 
 namespace tallimo {
 
+// The typed name without its leading and trailing blanks (spaces; a tab or a no-break space
+// stays part of the name).
+QString TypedFileName(const QString& typed);
+
 QString WorksheetFilePath(const QString& folder, const QString& typedName);
 
-// A name ending in ".pdf", in any case, is a PDF file; any other name a text file.
+// A name holding a control character (a tab, a line feed) names no file anyone means to make.
+bool HoldsControlCharacter(const QString& name);
+
+// The name's extension, its dot included; empty when it has none. "x.pdf.txt" gives ".txt",
+// "x." gives ".", ".pdf" gives ".pdf".
+QString FileExtension(const QString& name);
+
+// A name whose extension is ".pdf", in any case, is a PDF file; any other name a text file.
 bool IsPdfFileName(const QString& name);
 
-// The name with its extension (from its last dot on) replaced by the given one; a name without a
-// dot gets it at its end. With ".pdf", "sheet.txt" and "sheet" give "sheet.pdf".
+// The name with its extension replaced by the given one; a name without one gets it at its end.
+// With ".pdf", "sheet.txt" and "sheet" give "sheet.pdf", "" and ".txt" give ".pdf".
 QString WithExtension(const QString& name, const QString& extension);
 
 // The answer key's file beside the worksheet's: "-answers" before the extension of the file's
 // name, or at its end when it has none. "/home/a.b/mathtest.txt" gives
-// "/home/a.b/mathtest-answers.txt".
+// "/home/a.b/mathtest-answers.txt", "/home/.txt" gives "/home/-answers.txt".
 QString AnswersFilePath(const QString& worksheetPath);
 
 }  // namespace tallimo

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -169,6 +170,10 @@ TextFit WalkEveryScreen(const QString& language) {
         again->CancelButton_Click();
     }
     click("Command4");  // Help, whose viewer does not start
+    // A save that could not put the earlier file back says so; a walk on a sound disk never gets
+    // there.
+    messages << QCoreApplication::translate(
+        "Dialog", "Could not create the file. The earlier file could not be restored.");
     {
         SettingsDialog settings(TheSettingsStore(), &form);
         settings.show();

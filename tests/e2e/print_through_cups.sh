@@ -51,6 +51,11 @@ chmod 755 "$work"
 chgrp lp "$work/tmp"
 chmod 1770 "$work/tmp"  # the filters run as lp and write their temporary files here
 chmod 700 "$work/run"
+# A user's own printer settings (~/.cups/lpoptions, LPDEST, PRINTER) name a default printer ahead
+# of the server's, so the CUPS clients here and the program they print from get a home of their
+# own, and the user's printers never count.
+export HOME="$work/home"
+unset LPDEST PRINTER
 
 cat >"$work/conf/cupsd.conf" <<CONF
 LogLevel warn

@@ -9,10 +9,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <optional>
 #include <set>
 
 #include "drill/drill_mode.h"
@@ -20,6 +22,7 @@
 #include "support/drill_problem_check.h"
 #include "window/form1.h"
 #include "window/program_end.h"
+#include "worksheet/folder_list.h"
 #include "worksheet/worksheet_file_path.h"
 
 namespace tallimo::testing {
@@ -82,7 +85,7 @@ const char* const kChoiceButtons[] = {"Command5", "Command6", "Command7", "Comma
 const char* const kTypedAnswer[] = {"Text1", "Command9"};
 
 QStringList WorksheetControls() {
-    QStringList names{"Command10", "Label9", "Label10", "Check1", "Check2"};
+    QStringList names{"Command10", "Label9", "Label10", "Check1", "Check2", "Check3"};
     for (int i = 0; i <= 6; ++i) {
         names << QStringLiteral("Label8(%1)").arg(i);
     }
@@ -96,7 +99,13 @@ QStringList WorksheetControls() {
 
 void RandomInputRun::checkMessage(const QString& text) {
     if (text == QLatin1String("File Created!")) {
-        ++savesReported_;
+        // The dialog is still open while it says so: the name is the one it shows.
+        if (QWidget* dialog = visibleDialog()) {
+            const QString path =
+                WorksheetFilePath(dialog->findChild<FolderList*>(QStringLiteral("Dir1"))->path(),
+                                  dialog->findChild<QLineEdit*>(QStringLiteral("Text1"))->text());
+            savesReported_.insert(QFileInfo(path).canonicalFilePath());
+        }
     }
     if (!text.startsWith(kWrongAnswer)) {
         return;
@@ -225,25 +234,62 @@ std::string RandomInputRun::checkProblem(bool multipleChoice) {
 }
 
 std::string RandomInputRun::checkSavedFiles() {
-    // Every file in the home folder was written by the save dialog: each must be a whole,
-    // valid worksheet of the plan it was saved from. A failed save leaves none behind.
+    // Every file in the home folder was written by a save that said "File Created!" for its name
+    // (an answers file: for its worksheet's), and each must be a whole, valid worksheet of the
+    // plan it was saved from. A file seen once changes, shrinks or goes away by no other way: a
+    // failed save leaves every earlier file as it was.
     std::map<QString, FileStamp> now;
     QDirIterator it(home_.path(), QDir::Files | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        const QString path = it.next();
+        const QString path = QFileInfo(it.next()).canonicalFilePath();
         struct stat status {};
-        if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0) {
             continue;
         }
         now[path] = {status.st_ino, status.st_size,
                      status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec};
     }
+    const auto nameOf = [this](const QString& path) {
+        return "\"" + QDir(home_.path()).relativeFilePath(path).toStdString() + "\"";
+    };
+    const auto readAll = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? std::optional<QByteArray>(file.readAll())
+                                              : std::nullopt;
+    };
+    std::string fault;
+    for (const auto& [path, stamp] : files_) {
+        if (now.count(path) == 0) {
+            fault = nameOf(path) + " went away";
+            break;
+        }
+    }
+    std::set<QString> mayChange;
+    for (const QString& path : savesReported_) {
+        mayChange.insert(path);
+        mayChange.insert(AnswersFilePath(path));
+        const auto before = files_.find(path);
+        if (fault.empty() &&
+            (now.count(path) == 0 || (before != files_.end() && before->second == now.at(path)))) {
+            fault = "\"File Created!\" for " + nameOf(path) + ", which was not written";
+        }
+    }
     std::set<QString> fresh;
     for (const auto& [path, stamp] : now) {
         const auto before = files_.find(path);
-        if (before == files_.end() || !(before->second == stamp)) {
-            fresh.insert(path);
+        if (fault.empty() && (before == files_.end() || !(before->second == stamp))) {
+            const std::optional<QByteArray> bytes = readAll(path);
+            if (!bytes) {
+                fault = nameOf(path) + " cannot be read";
+            } else if (mayChange.count(path) != 0) {
+                fresh.insert(path);
+            } else if (contents_.count(path) == 0 || contents_.at(path) != *bytes) {
+                // Written into and put back byte for byte is no change.
+                fault = nameOf(path) + (before == files_.end() ? " appeared" : " changed") +
+                        " without \"File Created!\" for its name";
+            }
+            contents_[path] = bytes.value_or(QByteArray());
         }
     }
     // An answer key comes as a second file beside its worksheet, written with it.
@@ -254,42 +300,28 @@ std::string RandomInputRun::checkSavedFiles() {
             answersOf[answers] = path;
         }
     }
-    std::string fault;
-    int written = 0;
     for (const QString& path : fresh) {
-        const std::string name = QDir(home_.path()).relativeFilePath(path).toStdString();
+        if (!fault.empty()) {
+            break;
+        }
         if (!planForSaving_) {
-            fault = "\"" + name + "\" appeared with no save dialog open";
+            fault = nameOf(path) + " was written with no save dialog open";
             break;
         }
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            fault = "\"" + name + "\" cannot be read";
-            break;
-        }
-        const QByteArray bytes = file.readAll();
+        const QByteArray& bytes = contents_.at(path);
         std::string problem;
         if (const auto worksheet = answersOf.find(path); worksheet != answersOf.end()) {
-            QFile sheet(worksheet->second);
-            problem = sheet.open(QIODevice::ReadOnly) ? CheckAnswersFile(sheet.readAll(), bytes)
-                                                      : "its worksheet cannot be read";
-        } else if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
-            ++written;
+            problem = CheckAnswersFile(contents_.at(worksheet->second), bytes);
+        } else if (IsPdfFileName(path)) {
             problem = CheckPdfFile(bytes);
         } else {
-            ++written;
             problem = CheckWorksheetFile(bytes.toStdString(), PlanCounts(*planForSaving_));
         }
         if (!problem.empty()) {
-            fault = "\"" + name + "\": " + problem;
+            fault = nameOf(path) + ": " + problem;
             break;
         }
         ++coverage_.worksheetsSaved;
-    }
-    // "File Created!" for each file written, and for no other save.
-    if (fault.empty() && written != savesReported_) {
-        fault = std::to_string(written) + " worksheet file(s) written, \"File Created!\" shown " +
-                std::to_string(savesReported_) + " time(s)";
     }
     files_ = std::move(now);
     if (visibleDialog() == nullptr) {

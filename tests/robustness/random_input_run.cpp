@@ -120,6 +120,14 @@ const KeyPress kQueuedKeys[] = {
     {Qt::Key_Tab, {}, "Tab"},       {Qt::Key_Up, {}, "Up"},         {Qt::Key_Down, {}, "Down"},
 };
 
+// The window system gives no input to the windows behind a modal dialog (the Settings dialog);
+// QTest hands its events to a widget past that, so a queued event that lands while one is open is
+// dropped, as it would be. Delivered, a click on "Generate test" would open the save dialog and
+// disable the main window, and with it the modal dialog that no key could then close.
+bool BlockedByModalDialog() {
+    return QApplication::activeModalWidget() != nullptr;
+}
+
 // QTest warns about every event a widget leaves alone (a click on a label, a key a button
 // ignores): here that is ordinary, and thousands of such lines would hide anything else.
 QtMessageHandler previousHandler = nullptr;
@@ -412,7 +420,7 @@ void RandomInputRun::flushEvents() {
 std::string RandomInputRun::step() {
     ++coverage_.events;
     messageFault_.clear();
-    savesReported_ = 0;
+    savesReported_.clear();
     keepDialogInHome();
     notePlanForSaving();
     const auto began = std::chrono::steady_clock::now();
@@ -650,7 +658,7 @@ void RandomInputRun::queueOne() {
             &form,
             [this, ok] {
                 QWidget* dialog = visibleDialog();
-                if (dialog == nullptr) {
+                if (dialog == nullptr || BlockedByModalDialog()) {
                     return;
                 }
                 auto* button = dialog->findChild<QPushButton*>(ok ? QStringLiteral("OKButton")
@@ -669,6 +677,9 @@ void RandomInputRun::queueOne() {
         QMetaObject::invokeMethod(
             &form,
             [this, key] {
+                if (BlockedByModalDialog()) {
+                    return;
+                }
                 QWidget* window = mainWindow();
                 QTest::keyClick(keyTarget(window), key.key, key.modifiers);
             },
@@ -693,7 +704,7 @@ void RandomInputRun::queueOne() {
         &form,
         [guarded, at] {
             // A control hidden by then cannot be clicked.
-            if (guarded != nullptr && guarded->isVisible()) {
+            if (guarded != nullptr && guarded->isVisible() && !BlockedByModalDialog()) {
                 QTest::mouseClick(guarded.data(), Qt::LeftButton, {}, at);
             }
         },

@@ -2,7 +2,8 @@
 // Random input through the real main window: clicks, keys, typed text, wheel turns and
 // double-clicks on every screen and in the save dialog (Exit and the close box left out), some
 // of them queued so they land while a problem or a worksheet is still being built. After each
-// event it checks what a user could see go wrong. Everything follows from one seed, so a run
+// event it checks what a user could see go wrong, a saved file that changes or goes without a
+// save that said so included. Everything follows from one seed, so a run
 // that finds a fault can be repeated exactly.
 #pragma once
 
@@ -18,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 
 #include "app/help_viewer.h"
@@ -187,11 +189,14 @@ class RandomInputRun {
     StallingClock buildClock_;
     HelpViewer helpViewer_;
     std::string messageFault_;
-    int savesReported_ = 0;  // "File Created!" in this event
+    std::set<QString> savesReported_;  // the files "File Created!" named in this event
     ScopedMessageHandler recordMessages_;
     std::unique_ptr<Program> program_;
     std::optional<Plan> planForSaving_;
+    // Every file seen in the home folder, as it was last seen: a file changes only by a save
+    // that says so.
     std::map<QString, FileStamp> files_;
+    std::map<QString, QByteArray> contents_;
     std::deque<std::string> recent_;
     QTimer settingsCloser_;
 };

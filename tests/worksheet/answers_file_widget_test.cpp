@@ -2,6 +2,7 @@
 // A saved worksheet with its answer key: the answers file's name, its lines against the
 // worksheet's, and the two files put in place both or neither.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -48,8 +49,10 @@ TEST(AnswersFilePath, AnswersGoBeforeTheExtensionOfTheFilesOwnName) {
         {"/home/a.b/mathtest", "/home/a.b/mathtest-answers"},
         {"/home/a.b/x.TXT", "/home/a.b/x-answers.TXT"},
         {"/home/work/sums.v2.txt", "/home/work/sums.v2-answers.txt"},
-        {"/home/work/.sums", "/home/work/.sums-answers"},
         {"/home/work/sums.", "/home/work/sums-answers."},
+        // A dot that begins the name begins its extension too, as it does for the file type.
+        {"/home/work/.txt", "/home/work/-answers.txt"},
+        {"/home/work/.sums", "/home/work/-answers.sums"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(AnswersFilePath(QString::fromLatin1(c.worksheet)), QString::fromLatin1(c.answers))
@@ -140,13 +143,13 @@ TEST_F(AnswersFile, EitherFailingLeavesBothEarlierFilesAndNothingHalfWritten) {
          [&] {
              QFile::remove(answers);
              QDir(folder.path()).mkdir("mathtest-answers.txt");
-             return SaveWorksheetWithAnswers(worksheet, Every("2"), yield);
+             return SaveWorksheetWithAnswers(worksheet, Every("2"), yield).saved();
          },
          {"mathtest-answers.txt", "mathtest.txt"}},
         {"neither fits on the disk",
          [&] {
              testing::FileSizeLimit limit(4096);
-             return SaveWorksheetWithAnswers(worksheet, Every("400"), yield);
+             return SaveWorksheetWithAnswers(worksheet, Every("400"), yield).saved();
          },
          {"mathtest-answers.txt", "mathtest.txt"}},
         {"the answers are in place when the worksheet cannot follow",
@@ -156,7 +159,7 @@ TEST_F(AnswersFile, EitherFailingLeavesBothEarlierFilesAndNothingHalfWritten) {
                  QFile::remove(worksheet);
                  QDir(folder.path()).mkdir("mathtest.txt");
              });
-             return SaveWorksheetWithAnswers(worksheet, Every("2"), meddling);
+             return SaveWorksheetWithAnswers(worksheet, Every("2"), meddling).saved();
          },
          {"mathtest-answers.txt", "mathtest.txt"}},
     };
@@ -174,6 +177,43 @@ TEST_F(AnswersFile, EitherFailingLeavesBothEarlierFilesAndNothingHalfWritten) {
         if (QFileInfo(worksheet).isFile()) {
             EXPECT_EQ(ReadBytes(worksheet), earlierWorksheet);
         }
+    }
+}
+
+TEST_F(AnswersFile, TwoNamesForOneFileAreRefusedBeforeAnythingIsWritten) {
+    const QByteArray earlier("an earlier worksheet\r\n");
+    const QString worksheet = PathOf("twin.txt");
+    const QString answers = PathOf("twin-answers.txt");
+    struct Case {
+        const char* what;
+        QString file;  // the file itself; the other name leads to it
+        QString other;
+        std::function<bool(const QString&, const QString&)> link;
+    };
+    const auto symbolicLink = [](const QString& file, const QString& other) {
+        return QFile::link(file, other);
+    };
+    const Case cases[] = {
+        {"the answers' name is a link to the worksheet", worksheet, answers, symbolicLink},
+        {"the worksheet's name is a link to the answers", answers, worksheet, symbolicLink},
+        {"the two names are hard links of one file", worksheet, answers,
+         [](const QString& file, const QString& other) {
+             return ::link(QFile::encodeName(file).constData(),
+                           QFile::encodeName(other).constData()) == 0;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(worksheet);
+        QFile::remove(answers);
+        WriteBytes(c.file, earlier);
+        ASSERT_TRUE(c.link(c.file, c.other));
+        const QString linkTarget = QFileInfo(c.other).symLinkTarget();
+        EXPECT_FALSE(SaveWorksheetWithAnswers(worksheet, Every("2"), yield));
+        EXPECT_EQ(ReadBytes(c.file), earlier);
+        EXPECT_EQ(ReadBytes(c.other), earlier);
+        EXPECT_EQ(QFileInfo(c.other).symLinkTarget(), linkTarget) << "the link is as it was";
+        EXPECT_EQ(FolderEntries(), (QStringList{"twin-answers.txt", "twin.txt"}));
     }
 }
 

@@ -141,6 +141,9 @@ TEST_F(DialogFileType, AFileTypeChosenGivesTheNameItsExtension) {
         {" sums.PDF ", Qt::Key_Up, "sums.txt"},
         {"notes.doc", Qt::Key_Down, "notes.pdf"},
         {"", Qt::Key_Down, ".pdf"},
+        {".txt", Qt::Key_Down, ".pdf"},
+        {"x.", Qt::Key_Down, "x.pdf"},
+        {"sheet.pdf\xa0", Qt::Key_Down, "sheet.pdf"},  // a no-break space is part of the name
     };
     for (const auto& c : cases) {
         Name()->setText(QLatin1String(c.name));
@@ -211,6 +214,52 @@ TEST_F(DialogFileType, WithTheKeyATextWorksheetGetsItsAnswersFileBeside) {
     EXPECT_EQ(answers.first(), "Answers");
     for (qsizetype i = 1; i < problems.size(); ++i) {
         EXPECT_TRUE(answers[i].startsWith(problems[i] + " ")) << answers[i].toStdString();
+    }
+}
+
+TEST_F(DialogFileType, OneRuleForTheListThePathTheFormatAndTheAnswersName) {
+    answerKey = true;  // a text worksheet brings its answers file, named by the same rule
+    const struct {
+        const char* name;
+        int type;
+        const char* message;
+        QStringList written;  // what the save leaves in the folder, the worksheet last
+    } cases[] = {
+        {"x.PDF", 1, "File Created!", {"x.PDF"}},
+        {"x.pdf.txt", 0, "File Created!", {"x.pdf-answers.txt", "x.pdf.txt"}},
+        {"x.", 0, "File Created!", {"x-answers.", "x."}},
+        {".pdf", 1, "File Created!", {".pdf"}},
+        {".txt", 0, "File Created!", {"-answers.txt", ".txt"}},
+        {"", 0, "Could not create the file.", {}},
+        {"sheet.pdf\t", 0, "Could not create the file.", {}},
+        {"sheet.pdf\n", 0, "Could not create the file.", {}},
+        {"sheet.pdf\xa0",
+         0,
+         "File Created!",
+         {QString::fromUtf8("sheet-answers.pdf\u00a0"), QString::fromUtf8("sheet.pdf\u00a0")}},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        SCOPED_TRACE(name.toUtf8().toPercentEncoding().toStdString());
+        messages.clear();
+        dialog = std::make_unique<Dialog>(context);
+        dialog->show();
+        Save(c.name);
+        EXPECT_EQ(FileType()->currentIndex(), c.type);
+        EXPECT_EQ(messages, Messages{c.message});
+        QStringList entries =
+            QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        entries.sort();
+        EXPECT_EQ(entries, c.written);
+        if (!c.written.isEmpty()) {
+            QFile worksheet(home.filePath(c.written.last()));
+            ASSERT_TRUE(worksheet.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(worksheet.readAll().startsWith(c.type == 1 ? "%PDF-" : "Math Test\r\n"));
+        }
+        for (const QString& entry : entries) {
+            QFile::remove(home.filePath(entry));
+        }
+        mainWindow.setEnabled(false);
     }
 }
 

@@ -182,7 +182,7 @@ TEST_F(PdfWorksheet, AFileThatCannotBeWrittenWholeLeavesTheEarlierOneAndNoTempor
     {
         // Nothing may report inside this block: the report could be a file under the limit too.
         testing::FileSizeLimit limit(8192);
-        saved = SavePdfWorksheetFile(pdf, form2.heading(), Every("40"), yield, true);
+        saved = SavePdfWorksheetFile(pdf, form2.heading(), Every("40"), yield, true).saved();
     }
     EXPECT_FALSE(saved);
     EXPECT_EQ(ReadBytes(pdf), earlier);

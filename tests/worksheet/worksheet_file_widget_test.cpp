@@ -229,7 +229,8 @@ TEST_F(WorksheetFile, AWriteFailingPartWayLeavesTheEarlierFileIntactAndNoTempora
     {
         // Nothing may report inside this block: the report could be a file under the limit too.
         FileSizeLimit limit(4096);
-        saved = SaveWorksheetFile(path, Every("400"), yield);  // 4800 lines, far above 4 KiB
+        saved =
+            SaveWorksheetFile(path, Every("400"), yield).saved();  // 4800 lines, far above 4 KiB
     }
     EXPECT_FALSE(saved);
     EXPECT_EQ(ReadBytes(path), earlier);
