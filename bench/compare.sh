@@ -11,9 +11,13 @@
 #     IDLE_SECONDS of doing nothing on each screen: welcome, drill (Exercise, Start) and plan
 #     (Create a test). The screens are reached by clicking the real window with xdotool; the
 #     minimal window gets the same clicks, which land on nothing.
-# Tallimo runs twice in each round: in English (LANG=en_US.UTF-8) and in German (LANGUAGE=de,
-# LANG=de_DE.UTF-8), which loads its German catalog and Qt's; the German figures are compared with
-# the English ones. Rounds rotate the order of the three sessions; medians are compared as ratios.
+# Tallimo runs three times in each round: in English (LANG=en_US.UTF-8) and in German (LANGUAGE=de,
+# LANG=de_DE.UTF-8), which loads its German catalog and Qt's, and whose figures are compared with
+# the English ones; and in English with a user's settings file (the plan, the drill's lists and the
+# save dialog's place as a teacher leaves them), whose start-up is compared with the English one
+# without it. Every other session starts with no settings at all (empty XDG_CONFIG_HOME and
+# XDG_CONFIG_DIRS of its own). Rounds rotate the order of the sessions; medians are compared as
+# ratios.
 #
 #   bench/compare.sh [build dir]          (default: build)
 # Environment: RUNS (10) sessions of each program; IDLE_RUNS (3) of them measure idle time;
@@ -87,6 +91,43 @@ language_settings() {
     esac
 }
 
+# The settings a session starts with: a user's file for tallimo-settings, none for the others.
+settings_home() {
+    case $1 in
+    *-settings) echo "$work/settings-user" ;;
+    *) echo "$work/no-settings" ;;
+    esac
+}
+mkdir -p "$work/no-settings" "$work/no-school" "$work/settings-user/Tallimo" "$work/sheets"
+# As the program writes it once a teacher has set the plan and the drill and saved a worksheet.
+cat >"$work/settings-user/Tallimo/Tallimo.conf" <<CONF
+[Drill]
+Level=Easy
+MultipleChoice=false
+Operation=Multiplication
+
+[Plan]
+AnswerKey=true
+DifficultAddition=0
+DifficultDivision=0
+DifficultMultiplication=0
+DifficultSubtraction=0
+EasyAddition=10
+EasyDivision=5
+EasyMultiplication=12
+EasySubtraction=10
+MediumAddition=4
+MediumDivision=2
+MediumMultiplication=4
+MediumSubtraction=4
+Print=false
+SaveTextFile=true
+
+[SaveDialog]
+FileType=pdf
+Folder=$work/sheets
+CONF
+
 # One session: start, each screen in turn, end. Appends to $work/<name>.<figure>.
 session() {
     local name=$1 program=$2 measure_idle=$3 take_shots=$4
@@ -96,7 +137,9 @@ session() {
     rm -f "$memory_file"
     coproc WATCH {
         exec "$map_watch" "$gnu_time" -f %M -o "$memory_file" \
-            env -u LC_ALL -u LC_MESSAGES -u LANGUAGE "${language[@]}" "$program" 2>/dev/null
+            env -u LC_ALL -u LC_MESSAGES -u LANGUAGE "${language[@]}" \
+            XDG_CONFIG_HOME="$(settings_home "$name")" XDG_CONFIG_DIRS="$work/no-school" \
+            "$program" 2>/dev/null
     }
     watch_pid=$WATCH_PID
     if ! read -r ms window pid size cpu <&"${WATCH[0]}"; then
@@ -155,8 +198,8 @@ session() {
 median() { sort -g "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
 
-names=(tallimo tallimo-de minimal)
-declare -A programs=([tallimo]=$tallimo [tallimo-de]=$tallimo [minimal]=$minimal)
+names=(tallimo tallimo-de tallimo-settings minimal)
+declare -A programs=([tallimo]=$tallimo [tallimo-de]=$tallimo [tallimo-settings]=$tallimo [minimal]=$minimal)
 
 echo "Warming up (one uncounted session each)..." >&2
 for name in "${names[@]}"; do
@@ -185,7 +228,12 @@ for ((run = 1; run <= runs; run++)); do
     echo "Run $run of $runs (idle measured: $measure_idle)..." >&2
     for ((turn = 0; turn < ${#names[@]}; turn++)); do
         name=${names[$(((run + turn) % ${#names[@]}))]}
-        session "$name" "${programs[$name]}" "$measure_idle" no
+        # Only start-up and memory are compared for the session with settings.
+        if [ "$name" = tallimo-settings ]; then
+            session "$name" "${programs[$name]}" no no
+        else
+            session "$name" "${programs[$name]}" "$measure_idle" no
+        fi
     done
 done
 load_after=$(cut -d ' ' -f 1-3 /proc/loadavg)
@@ -249,5 +297,17 @@ row "CPU time used by the map (ms)" "$(in_ms tallimo-de.startup-cpu)" "$(in_ms t
 row "peak memory (MiB)" "$memory_de" "$memory_t" "$(within5 "$memory_de" "$memory_t")"
 row "peak memory on the welcome screen (MiB)" "$(in_mib tallimo-de.welcome-memory)" \
     "$(in_mib tallimo.welcome-memory)" "(for information)"
+echo
+# With a user's settings file against without one: the same program in English.
+startup_s=$(in_ms tallimo-settings.startup)
+echo
+echo "| figure | with a settings file | without | ratio | goal |"
+echo "|---|---:|---:|---:|---|"
+row "start-up to first mapped window (ms)" "$startup_s" "$startup_t" "$(within5 "$startup_s" "$startup_t")"
+row "start-up to first drawing in it (ms)" "$(in_ms tallimo-settings.drawn)" "$(in_ms tallimo.drawn)" \
+    "(for information)"
+row "CPU time used by the map (ms)" "$(in_ms tallimo-settings.startup-cpu)" "$(in_ms tallimo.startup-cpu)" \
+    "(for information)"
+row "peak memory (MiB)" "$(in_mib tallimo-settings.memory)" "$memory_t" "(for information)"
 echo
 echo "CPU time is counted in clock ticks of $tick_ms ms; screenshots of each screen: $shots_dir"

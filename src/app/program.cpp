@@ -28,15 +28,17 @@ Program::Program(ProgramSeams seams) : seams_(std::move(seams)) {
     if (seams_.helpFolders.isEmpty()) {
         seams_.helpFolders = DefaultHelpFolders();
     }
+    SettingsStore& settings = TheSettingsStore();
     form1_ = std::make_unique<Form1>(*seams_.buildClock);
-    drillMode_ = std::make_unique<DrillMode>(*form1_);
+    drillMode_ = std::make_unique<DrillMode>(*form1_, settings);
     if (!seams_.printers) {
         seams_.printers = DefaultSystemPrinter;
     }
-    planScreen_ = std::make_unique<PlanScreen>(*form1_);
-    generateTest_ = std::make_unique<GenerateTest>(*form1_, *planScreen_, seams_.printers);
+    planScreen_ = std::make_unique<PlanScreen>(*form1_, settings);
+    generateTest_ =
+        std::make_unique<GenerateTest>(*form1_, *planScreen_, settings, seams_.printers);
     previewCommand_ = std::make_unique<PreviewCommand>(*form1_, *generateTest_);
-    settingsCommand_ = new SettingsCommand(*form1_, TheSettingsStore());
+    settingsCommand_ = new SettingsCommand(*form1_, settings);
     ownLevelsNotice_ = new OwnLevelsNotice(*form1_);
     applyLevels();
     QObject::connect(settingsCommand_, &SettingsCommand::settingsChanged, form1_.get(),

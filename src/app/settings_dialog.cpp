@@ -20,6 +20,10 @@ std::vector<SettingsPage*> MakeSettingsPages() {
 }
 
 SettingsDialog::SettingsDialog(SettingsStore& store, QWidget* parent)
+    : SettingsDialog(store, MakeSettingsPages(), parent) {}
+
+SettingsDialog::SettingsDialog(SettingsStore& store, const std::vector<SettingsPage*>& pages,
+                               QWidget* parent)
     : QDialog(parent), store_(store), tabs_(new QTabWidget(this)) {
     setObjectName(QStringLiteral("SettingsDialog"));
     //: Title of the dialog where a teacher sets the levels, the worksheet page and the drill.
@@ -32,7 +36,7 @@ SettingsDialog::SettingsDialog(SettingsStore& store, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     layout->addWidget(buttons);
-    for (SettingsPage* page : MakeSettingsPages()) {
+    for (SettingsPage* page : pages) {
         addPage(page);
     }
 }

@@ -20,6 +20,8 @@ class SettingsDialog final : public QDialog {
     Q_OBJECT
   public:
     SettingsDialog(SettingsStore& store, QWidget* parent);
+    // With pages of the caller's (tests); the dialog takes them over.
+    SettingsDialog(SettingsStore& store, const std::vector<SettingsPage*>& pages, QWidget* parent);
 
     // The pages in tab order; tests reach their controls through them.
     const std::vector<SettingsPage*>& pages() const { return pages_; }

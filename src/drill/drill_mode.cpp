@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "drill/remembered_choices.h"
 #include "generation/next_problem.h"
 #include "text/number_text.h"
 #include "window/form1.h"
@@ -32,8 +33,8 @@ std::uint8_t ChoiceCode(const QComboBox* list) {
 
 }  // namespace
 
-DrillMode::DrillMode(Form1& form)
-    : QObject(&form), form_(form), yield_([this] {
+DrillMode::DrillMode(Form1& form, SettingsStore& settings)
+    : QObject(&form), form_(form), settings_(settings), yield_([this] {
           if (dropBuild_) {
               throw BuildCancelled{};
           }
@@ -56,6 +57,9 @@ DrillMode::DrillMode(Form1& form)
 }
 
 void DrillMode::connectDrillControls() {
+    KeepDrillChoices(form_.control<QComboBox>(QStringLiteral("Combo1")),
+                     form_.control<QComboBox>(QStringLiteral("Combo2")),
+                     form_.control<QComboBox>(QStringLiteral("Combo3")), settings_);
     connect(form_.control<QPushButton>(QStringLiteral("startbutton")), &QPushButton::clicked, this,
             &DrillMode::startClicked);
     for (int slot = 1; slot <= 4; ++slot) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drill: "Exercise" opens the set-up, "Start" begins endless problems of the chosen kind,
 // and each answer (a button, a key 1-4, or a typed number) is checked before the next problem.
+// The three lists show the choices the user last left them at, in this run or an earlier one.
 // A build still running when the user switches screens ("Exercise", "Create a test") is dropped
 // at its next yield point, so nothing of it is drawn on the hidden controls and the next Start
 // builds afresh.
@@ -16,11 +17,12 @@
 namespace tallimo {
 
 class Form1;
+class SettingsStore;
 
 class DrillMode final : public QObject {
     Q_OBJECT
   public:
-    explicit DrillMode(Form1& form);
+    DrillMode(Form1& form, SettingsStore& settings);
 
     // True while a problem is being built (the builders yield to the event loop meanwhile).
     bool isBuilding() const { return building_; }
@@ -47,6 +49,7 @@ class DrillMode final : public QObject {
     void dropRunningBuild();
 
     Form1& form_;
+    SettingsStore& settings_;
     EventLoopYield yield_;
     bool building_ = false;
     bool dropBuild_ = false;

@@ -2,8 +2,11 @@
 #include "window/settings_store.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace tallimo {
 
@@ -38,10 +41,76 @@ QString SystemFile() {
     return folders.first() + QLatin1Char('/') + kRelativeFile;
 }
 
+// Every key of the file with a value that can be read; what cannot is left to its default.
+QMap<QString, QVariant> ReadAll(const QString& file) {
+    QMap<QString, QVariant> values;
+    const QSettings settings(file, QSettings::IniFormat);
+    for (const QString& key : settings.allKeys()) {
+        const QVariant value = settings.value(key);
+        if (value.isValid()) {
+            values.insert(key, value);
+        }
+    }
+    return values;
+}
+
+// Whether a file read back holds every value written: a file cut short loses a key or the end of
+// a value. (Values of Qt's own types are only counted; they need not read back the same.)
+bool HoldsAll(const QMap<QString, QVariant>& read, const QMap<QString, QVariant>& written) {
+    if (read.keys() != written.keys()) {
+        return false;
+    }
+    for (auto it = written.cbegin(); it != written.cend(); ++it) {
+        const bool text = it.value().typeId() == QMetaType::QString ||
+                          it.value().typeId() == QMetaType::QStringList;
+        if (text && read.value(it.key()) != it.value()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The values as Qt writes a settings file, checked by reading them back: QSettings puts its file
+// in place even when the disk filled up before its last byte, so it only ever writes a scratch
+// file here, and a short one never reaches the user's file. Empty when they could not be written.
+QByteArray IniBytes(const QMap<QString, QVariant>& values) {
+    QString scratch;
+    {
+        QTemporaryFile file(QDir::tempPath() + QStringLiteral("/tallimo-settings-XXXXXX.conf"));
+        file.setAutoRemove(false);
+        if (!file.open()) {
+            return {};
+        }
+        scratch = file.fileName();
+    }
+    {
+        QSettings writer(scratch, QSettings::IniFormat);
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            writer.setValue(it.key(), it.value());
+        }
+        writer.sync();
+    }
+    // Read under a name of its own: Qt keeps what it last wrote to a name and would not read it.
+    const QString check = scratch + QStringLiteral(".check");
+    QByteArray bytes;
+    if (QFile::rename(scratch, check)) {
+        if (HoldsAll(ReadAll(check), values)) {
+            QFile file(check);
+            if (file.open(QIODevice::ReadOnly)) {
+                bytes = file.readAll();
+            }
+        }
+        QFile::remove(check);
+    }
+    QFile::remove(scratch);
+    return bytes;
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore()
-    : user_(std::make_unique<QSettings>(UserFile(), QSettings::IniFormat)),
+    : userFile_(UserFile()),
+      own_(ReadAll(userFile_)),
       system_(std::make_unique<QSettings>(SystemFile(), QSettings::IniFormat)) {
     locked_ = system_->value(QStringLiteral("Locked"))
                   .toString()
@@ -56,7 +125,7 @@ bool SettingsStore::IsLockedKey(const QString& key) {
 
 QVariant SettingsStore::read(const QString& key) const {
     if (!(locked_ && IsLockedKey(key))) {
-        const QVariant own = user_->value(key);
+        const QVariant own = own_.value(key);
         if (own.isValid()) {
             return own;
         }
@@ -103,16 +172,38 @@ void SettingsStore::write(const QString& key, const QVariant& value) {
     if (locked_ && IsLockedKey(key)) {
         return;
     }
-    user_->setValue(key, value);
-    user_->sync();  // a program that is killed later keeps what is done
+    // QSettings writes a bool as "true" or "false"; the value read back is that text.
+    const QVariant stored = value.typeId() == QMetaType::Bool ? QVariant(value.toString()) : value;
+    if (own_.value(key) == stored) {
+        return;
+    }
+    own_.insert(key, stored);
+    storeUserFile();  // a program that is killed later keeps what is done
 }
 
 void SettingsStore::remove(const QString& key) {
     if (locked_ && IsLockedKey(key)) {
         return;
     }
-    user_->remove(key);
-    user_->sync();
+    if (own_.remove(key) > 0) {
+        storeUserFile();
+    }
+}
+
+void SettingsStore::storeUserFile() const {
+    const QByteArray bytes = IniBytes(own_);
+    if (bytes.isEmpty() && !own_.isEmpty()) {
+        return;  // lost quietly; this run goes on with the values
+    }
+    if (!QDir().mkpath(QFileInfo(userFile_).path())) {
+        return;
+    }
+    QSaveFile file(userFile_);
+    // Put in place only once every byte has reached the disk.
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
+        file.error() == QFileDevice::NoError) {
+        file.commit();
+    }
 }
 
 namespace {

@@ -4,9 +4,11 @@
 // ($XDG_CONFIG_DIRS/Tallimo/Tallimo.conf). With Locked=true in the school's [General] group, the
 // locked keys (levels, worksheet page) come from the school's file alone and are never written.
 // Every read falls back to its default, key by key: a missing, damaged or out-of-range value
-// never fails anything, and a value that cannot be stored is lost quietly.
+// never fails anything, and a value that cannot be stored is lost quietly. The user's file is
+// replaced whole or not at all: a disk that fills up while it is written leaves it as it was.
 #pragma once
 
+#include <QMap>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -43,9 +45,14 @@ class SettingsStore {
 
   private:
     QVariant read(const QString& key) const;
+    // Writes the user's values into the user's file.
+    void storeUserFile() const;
 
-    std::unique_ptr<QSettings> user_;    // user scope, falling back to the system scope
-    std::unique_ptr<QSettings> system_;  // system scope alone
+    QString userFile_;
+    // The user's values as read at start and changed since: what the user's file holds when it
+    // could be written, and what this run goes on with when it could not.
+    QMap<QString, QVariant> own_;
+    std::unique_ptr<QSettings> system_;  // the school's file, never written
     bool locked_ = false;
 };
 

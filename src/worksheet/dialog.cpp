@@ -21,6 +21,7 @@
 #include "worksheet/folder_list.h"
 #include "worksheet/pdf_worksheet.h"
 #include "worksheet/ready_volumes.h"
+#include "worksheet/remembered_save.h"
 #include "worksheet/worksheet_context.h"
 #include "worksheet/worksheet_file.h"
 #include "worksheet/worksheet_file_path.h"
@@ -90,11 +91,18 @@ Dialog::Dialog(WorksheetContext& context)
 
     TheComposerState().sheetLastDividend = 0;
     fillDrives();
-    if (!dir1_->open(QDir::homePath())) {
+    // The folder of the last save, when there is one still to be opened; the home folder else.
+    const QString home = QDir::homePath();
+    const QString start =
+        context_.settings != nullptr ? RememberedSaveFolder(*context_.settings) : home;
+    if (!(start != home && dir1_->open(start)) && !dir1_->open(home)) {
         ShowMessage(this, Text(kCouldNotAccessDrive));
         dir1_->open(QDir::rootPath());
     }
     showDriveOfFolder();
+    if (context_.settings != nullptr && RememberedPdfType(*context_.settings)) {
+        text1_->setText(WithExtension(text1_->text(), QStringLiteral(".pdf")));  // shows its type
+    }
     // Ready for a name: typing replaces the suggested one, Enter saves.
     text1_->setFocus();
     text1_->selectAll();
@@ -263,6 +271,9 @@ void Dialog::OKButton_Click() {
     if (!saved) {
         ShowMessage(this, Text(couldNotCreate));
         return;
+    }
+    if (context_.settings != nullptr) {
+        RememberSave(*context_.settings, dir1_->path(), IsPdfFileName(filePath));
     }
     //: The worksheet file has been saved.
     ShowMessage(this, Text(QT_TRANSLATE_NOOP("Dialog", "File Created!")));

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog, the "Save File" window: a drive list, a folder list, a file name and its file type. OK
 // writes the worksheet file into the opened folder, as text or, for a name ending in ".pdf", as the
-// printed pages in a PDF file, with its answer key when one is wanted; OK and Cancel both give the
-// main window back and unload the dialog. It is a modeless dialog, announced as one to assistive
-// technology. Making one is loading it: it takes the main window's background picture and resets
-// the composer's last dividend, whether it is then shown or only kept for printing.
+// printed pages in a PDF file, with its answer key when one is wanted. It opens in the folder and
+// with the file type of the last worksheet saved (the home folder and a text file at first). OK and
+// Cancel both give the main window back and unload the dialog. It is a modeless dialog, announced
+// as one to assistive technology. Making one is loading it: it takes the main window's background
+// picture and resets the composer's last dividend, whether it is then shown or only kept for
+// printing.
 #pragma once
 
 #include <QDialog>

@@ -19,8 +19,10 @@
 
 namespace tallimo {
 
-GenerateTest::GenerateTest(Form1& form, const PlanScreen& plan, PrinterProvider printers)
+GenerateTest::GenerateTest(Form1& form, const PlanScreen& plan, SettingsStore& settings,
+                           PrinterProvider printers)
     : form_(form), printers_(std::move(printers)) {
+    context_.settings = &settings;
     context_.mainWindow = &form;
     context_.mainWindowBackground = form.backgroundPicture();
     context_.cells = plan.cells();

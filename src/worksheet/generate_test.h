@@ -19,11 +19,12 @@ class Dialog;
 class Form1;
 class Form2;
 class PlanScreen;
+class SettingsStore;
 
 class GenerateTest final : public QObject {
     Q_OBJECT
   public:
-    GenerateTest(Form1& form, const PlanScreen& plan,
+    GenerateTest(Form1& form, const PlanScreen& plan, SettingsStore& settings,
                  PrinterProvider printers = DefaultSystemPrinter);
     ~GenerateTest() override;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/plan_screen.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,8 +11,10 @@
 
 #include "text/number_text.h"
 #include "window/form1.h"
+#include "window/settings_store.h"
 #include "window/up_down_control.h"
 #include "worksheet/plan_cell_rules.h"
+#include "worksheet/remembered_plan.h"
 
 namespace tallimo {
 
@@ -28,7 +31,7 @@ char LocaleDecimalSeparator() {
 
 }  // namespace
 
-PlanScreen::PlanScreen(Form1& form) : form_(form) {
+PlanScreen::PlanScreen(Form1& form, SettingsStore& settings) : form_(form), settings_(settings) {
     connect(form.control<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
             [this] { Command2_Click(); });
     connect(&form, &Form1::groupBuilt, this, [this](ControlGroup group) {
@@ -53,7 +56,34 @@ void PlanScreen::connectGrid() {
         connect(spin, &UpDownControl::upClicked, this, [this, i] { UpDown1_UpClick(i); });
         connect(spin, &UpDownControl::downClicked, this, [this, i] { UpDown1_DownClick(i); });
     }
+    for (int i = 0; i < kCellCount; ++i) {
+        committed_[i] = RememberedCount(settings_, i);
+        text2_[i]->setText(committed_[i]);
+        // Leaving the cell (Tab, a click elsewhere, Enter) is what commits a typed count.
+        connect(text2_[i], &QLineEdit::editingFinished, this, [this, i] { commitCell(i); });
+    }
+    for (const QString& name :
+         {QStringLiteral("Check1"), QStringLiteral("Check2"), QStringLiteral("Check3")}) {
+        auto* box = form.control<QCheckBox>(name);
+        box->setChecked(RememberedOption(settings_, name, box->isChecked()));
+        connect(box, &QCheckBox::toggled, this,
+                [this, name](bool checked) { RememberOption(settings_, name, checked); });
+    }
+    // A count typed into a cell that still has the focus when the program ends is kept too.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+        for (int i = 0; i < kCellCount; ++i) {
+            commitCell(i);
+        }
+    });
     showTotal();
+}
+
+void PlanScreen::commitCell(int index) {
+    const QString text = text2_[index]->text();
+    if (text != committed_[index]) {
+        committed_[index] = text;
+        RememberCount(settings_, index, text);
+    }
 }
 
 QString PlanScreen::CellName(int index) {
@@ -85,8 +115,8 @@ void PlanScreen::Command2_Click() {
     for (int i = 0; i <= 6; ++i) {
         shown << Indexed("Label8", i);
     }
+    // The cells keep what they hold: a teacher's plan is not lost to a click on "Create a test".
     for (int i = 0; i < kCellCount; ++i) {
-        text2_[i]->setText(QStringLiteral("2"));
         shown << Indexed("Text2", i) << Indexed("UpDown1", i);
     }
     form_.setControlsVisible(shown, true);
@@ -107,11 +137,13 @@ void PlanScreen::Text2_Change(int index) {
 void PlanScreen::UpDown1_UpClick(int index) {
     text2_[index]->setText(
         QString::fromStdString(SpinCellText(text2_[index]->text().toStdString(), 1)));
+    commitCell(index);
 }
 
 void PlanScreen::UpDown1_DownClick(int index) {
     text2_[index]->setText(
         QString::fromStdString(SpinCellText(text2_[index]->text().toStdString(), -1)));
+    commitCell(index);
 }
 
 PlanCellText PlanScreen::cells() const {

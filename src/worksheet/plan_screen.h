@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet screen of the main window: "Create a test" shows the plan grid of twelve counts
-// with its spin controls, headings, total and output options. Every change of a cell, typed or
-// written by a spin click, runs the cell rules and shows the new total at once.
+// with its spin controls, headings, total and output options, as the user last left them (in this
+// run or an earlier one). Every change of a cell, typed or written by a spin click, runs the cell
+// rules and shows the new total at once; a count is remembered when the user leaves its cell or
+// spins it, a box when it is ticked or cleared.
 #pragma once
 
 #include <QObject>
@@ -15,15 +17,16 @@ class QLineEdit;
 namespace tallimo {
 
 class Form1;
+class SettingsStore;
 
 class PlanScreen final : public QObject {
     Q_OBJECT
   public:
     static constexpr int kCellCount = 12;
 
-    explicit PlanScreen(Form1& form);
+    PlanScreen(Form1& form, SettingsStore& settings);
 
-    // "Create a test": shows the worksheet screen with "2" in every cell.
+    // "Create a test": shows the worksheet screen; a new user's cells each hold "2".
     void Command2_Click();
     void Text2_Change(int index);
     void UpDown1_UpClick(int index);
@@ -40,8 +43,12 @@ class PlanScreen final : public QObject {
     // Wires the grid once Form1 has built the worksheet controls.
     void connectGrid();
     void showTotal();
+    // Remembers the cell's count unless it is remembered already.
+    void commitCell(int index);
 
     Form1& form_;
+    SettingsStore& settings_;
+    std::array<QString, kCellCount> committed_;
     // Null until the worksheet controls are built.
     std::array<QLineEdit*, kCellCount> text2_{};
     QLabel* label9_ = nullptr;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the worksheet windows share: the main window they disable and enable, the plan cells the
 // composer reads, whether an answer key is wanted, the heading picture and the page description of
-// printed pages, the yield of its division loops, and the lock that lets one worksheet be
-// composed at a time.
+// printed pages, the yield of its division loops, the lock that lets one worksheet be composed at
+// a time, and the settings store where the save dialog keeps its last folder and file type.
 #pragma once
 
 #include <QImage>
@@ -18,6 +18,8 @@ class QWidget;
 
 namespace tallimo {
 
+class SettingsStore;
+
 struct WorksheetContext {
     QWidget* mainWindow = nullptr;
     QImage mainWindowBackground;
@@ -30,6 +32,8 @@ struct WorksheetContext {
     std::function<WorksheetPage()> page = [] { return WorksheetPage{}; };
     BuildYield* yield = nullptr;
     CompositionLock lock;
+    // Null: the save dialog starts in the home folder with a text file and remembers nothing.
+    SettingsStore* settings = nullptr;
 };
 
 }  // namespace tallimo

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -31,6 +32,7 @@
 #include "window/ui_catalogs.h"
 #include "window/ui_language.h"
 #include "worksheet/dialog.h"
+#include "worksheet/folder_list.h"
 #include "worksheet/generate_test.h"
 
 namespace tallimo {
@@ -81,6 +83,10 @@ TextFit WalkEveryScreen(const QString& language) {
     const UiCatalogs catalogs;
     EXPECT_EQ(catalogs.translated(), language != QLatin1String("en")) << language.toStdString();
 
+    // Each language's walk starts with a new user's settings.
+    const QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+    ResetSettingsStore();
     QStringList messages;
     const ScopedMessageHandler recorder([&](const QString& text) { messages << text; });
     testing::TemporaryHome home;
@@ -158,8 +164,13 @@ TextFit WalkEveryScreen(const QString& language) {
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("Text1"));
         name->setText(QStringLiteral("no such folder/sheet.txt"));
         dialog->OKButton_Click();  // the file cannot be created
+        // Created, in a folder that is then taken away, so the dialog does not open there again.
+        QDir(home.path()).mkdir(QStringLiteral("sheets"));
+        dialog->findChild<FolderList*>(QStringLiteral("Dir1"))
+            ->open(home.filePath(QStringLiteral("sheets")));
         name->setText(QStringLiteral("sheet.txt"));
-        dialog->OKButton_Click();  // created
+        dialog->OKButton_Click();
+        QDir(home.filePath(QStringLiteral("sheets"))).removeRecursively();
     }
     // A home that is not there: the dialog cannot open its folder.
     const QByteArray savedHome = qgetenv("HOME");

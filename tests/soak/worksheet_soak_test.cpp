@@ -120,6 +120,10 @@ class WorksheetSoak : public ::testing::Test {
     std::array<std::string, kCells> fillPlan(Plan plan, int worksheet) {
         std::array<std::string, kCells> shown;
         shown.fill("2");
+        // "Create a test" shows the plan as the last worksheet left it; each starts from 2.
+        for (int i = 0; i < kCells; ++i) {
+            cell(i)->setText(QStringLiteral("2"));
+        }
         for (int i = 0; i < kCells; ++i) {
             switch (plan) {
                 case Plan::Defaults:

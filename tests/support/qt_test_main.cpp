@@ -5,18 +5,43 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <memory>
+
+#include "window/settings_store.h"
+
+namespace {
+
+// Settings of each test's own: empty folders for the user's and the school's files, so neither a
+// real user's settings nor what an earlier test stored changes a result.
+class FreshSettingsForEachTest : public ::testing::EmptyTestEventListener {
+  public:
+    void OnTestStart(const ::testing::TestInfo&) override {
+        userConfig_ = std::make_unique<QTemporaryDir>();
+        systemConfig_ = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(userConfig_->path()));
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(systemConfig_->path()));
+        tallimo::ResetSettingsStore();
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        tallimo::ResetSettingsStore();
+        userConfig_.reset();
+        systemConfig_.reset();
+    }
+
+  private:
+    std::unique_ptr<QTemporaryDir> userConfig_;
+    std::unique_ptr<QTemporaryDir> systemConfig_;
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    // Settings of the tests' own: a user's or a school's settings never change a result.
-    const QTemporaryDir userConfig;
-    const QTemporaryDir systemConfig;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(userConfig.path()));
-    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(systemConfig.path()));
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSettingsForEachTest);
     return RUN_ALL_TESTS();
 }

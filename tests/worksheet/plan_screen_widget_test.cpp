@@ -242,15 +242,18 @@ TEST(PlanScreenLocale, TheTotalUsesTheLocalesSeparatorAndTheCellsKeepThePoint) {
     QLocale::setDefault(saved);
 }
 
-TEST_F(PlanScreenTest, EveryVisitStartsAtTwoButTheOptionsAreKept) {
+// A click on "Create a test" shows the plan as it was left: a teacher's counts are not lost to it.
+TEST_F(PlanScreenTest, EveryVisitShowsThePlanAsItWasLeft) {
     Cell(0)->setText("9");
     form.control<QCheckBox>("Check1")->setChecked(true);
     form.control<QCheckBox>("Check2")->setChecked(false);
     form.control<QPushButton>("Command1")->click();  // Exercise
     EXPECT_FALSE(Visible("Text2(0)"));
     form.control<QPushButton>("Command2")->click();
-    EXPECT_EQ(Text(0), "2");
-    EXPECT_EQ(Total(), "24");
+    EXPECT_EQ(Text(0), "9");
+    EXPECT_EQ(Total(), "31");
+    form.control<QPushButton>("Command2")->click();
+    EXPECT_EQ(Text(0), "9");
     EXPECT_TRUE(form.control<QCheckBox>("Check1")->isChecked());
     EXPECT_FALSE(form.control<QCheckBox>("Check2")->isChecked());
 }
@@ -328,11 +331,12 @@ TEST_F(PlanScreenTest, EnterClicksTheFocusedPushButtonAndOtherwiseGeneratesTheTe
         EXPECT_EQ(clicked.join(' ').toStdString(), c.clicked);
         EXPECT_EQ(messages.size(), QLatin1String(c.clicked) == "Command10" ? 1u : 0u);
     }
-    // What the focused buttons did: "Create a test" started the plan afresh, "Exercise" left it.
+    // What the focused buttons did: "Create a test" showed the plan again, "Exercise" left it.
     QTest::mouseClick(form.control<QPushButton>("Command2"), Qt::LeftButton);
     Cell(0)->setText("5");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(Text(0), "2");
+    EXPECT_TRUE(Cell(0)->isVisible());
+    EXPECT_EQ(Text(0), "5");
     form.control<QWidget>("Command1")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(Cell(0)->isVisible());
