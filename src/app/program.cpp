@@ -24,14 +24,19 @@ Program::Program(ProgramSeams seams) : seams_(std::move(seams)) {
     if (seams_.helpFolders.isEmpty()) {
         seams_.helpFolders = DefaultHelpFolders();
     }
+    useSpeech_ =
+        std::make_unique<ScopedSpeech>(seams_.speech != nullptr ? *seams_.speech : qtSpeech_);
     form1_ = std::make_unique<Form1>(*seams_.buildClock);
     drillMode_ = std::make_unique<DrillMode>(*form1_);
+    drillMode_->setOptions(DrillOptions::Read(TheSettingsStore()));
     if (!seams_.printers) {
         seams_.printers = DefaultSystemPrinter;
     }
     planScreen_ = std::make_unique<PlanScreen>(*form1_);
     generateTest_ = std::make_unique<GenerateTest>(*form1_, *planScreen_, seams_.printers);
     settingsCommand_ = new SettingsCommand(*form1_, TheSettingsStore());
+    QObject::connect(settingsCommand_, &SettingsCommand::settingsChanged, drillMode_.get(),
+                     [this] { drillMode_->setOptions(DrillOptions::Read(TheSettingsStore())); });
     connectHelpAndExit();
 }
 

@@ -7,14 +7,16 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/drill_settings_page.h"
 #include "app/settings_page.h"
 #include "window/message_box.h"
 #include "window/settings_store.h"
+#include "window/speech.h"
 
 namespace tallimo {
 
 std::vector<SettingsPage*> MakeSettingsPages() {
-    return {};
+    return {new DrillSettingsPage(TheSpeech())};
 }
 
 SettingsDialog::SettingsDialog(SettingsStore& store, QWidget* parent)

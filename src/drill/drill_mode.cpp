@@ -8,10 +8,15 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "drill/drill_texts.h"
 #include "generation/next_problem.h"
+#include "generation/spoken_problem.h"
 #include "text/number_text.h"
 #include "window/form1.h"
 #include "window/message_box.h"
+#include "window/school_notation.h"
+#include "window/speech.h"
+#include "window/spoken_words.h"
 
 namespace tallimo {
 
@@ -43,7 +48,14 @@ DrillMode::DrillMode(Form1& form)
             &DrillMode::exerciseClicked);
     // "Create a test" leaves the problem screen too; the plan screen does the rest.
     connect(form_.control<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
-            &DrillMode::dropRunningBuild);
+            [this] {
+                dropRunningBuild();
+                leaveDrill();
+            });
+    // Exit and the close box leave it as well; the summary comes before the program ends.
+    connect(form_.control<QPushButton>(QStringLiteral("Command11")), &QPushButton::clicked, this,
+            &DrillMode::leaveDrill);
+    connect(&form_, &Form1::closing, this, &DrillMode::leaveDrill);
     connect(&form_, &Form1::groupBuilt, this, [this](ControlGroup group) {
         if (group == ControlGroup::Drill) {
             connectDrillControls();
@@ -88,8 +100,17 @@ void DrillMode::dropRunningBuild() {
     }
 }
 
+void DrillMode::leaveDrill() {
+    if (options_.countAnswers && tally_.answered() > 0) {
+        ShowMessage(&form_, SummaryText(tally_, form_.drillState().notation));
+    }
+    tally_.Reset();
+    missed_.Clear();
+}
+
 void DrillMode::exerciseClicked() {
     dropRunningBuild();
+    leaveDrill();
     form_.ensureGroup(ControlGroup::Drill);
     form_.hideWorksheetControls();
     form_.hideWelcomeLabels();
@@ -105,12 +126,20 @@ void DrillMode::startClicked() {
     state.operation = ChoiceCode(form_.control<QComboBox>(QStringLiteral("Combo1")));
     state.difficulty = ChoiceCode(form_.control<QComboBox>(QStringLiteral("Combo2")));
     state.answerStyle = ChoiceCode(form_.control<QComboBox>(QStringLiteral("Combo3")));
+    state.notation = SchoolNotation();
+    state.repeatProblem.reset();
+    tally_.Reset();
+    missed_.Clear();
 
     form_.setControlsVisible(kSetUpControls, false);
     form_.setControlsVisible({QStringLiteral("Label6")}, true);
     if (state.answerStyle == kMultipleChoice) {
         form_.setControlsVisible(
             {kAnswerButtons[0], kAnswerButtons[1], kAnswerButtons[2], kAnswerButtons[3]}, true);
+    }
+    if (options_.countAnswers) {
+        showTally();
+        form_.setControlsVisible({QStringLiteral("Label11")}, true);
     }
     if (buildNextProblem() && state.answerStyle == kTypedAnswer) {
         form_.control<QLineEdit>(QStringLiteral("Text1"))->setFocus();
@@ -137,14 +166,41 @@ void DrillMode::typedAnswerGiven() {
 }
 
 void DrillMode::checkAnswer(double given) {
-    const std::string& expected = form_.drillState().expectedAnswerText;
-    if (given != NumericValue(expected)) {
-        //: After a wrong answer; %1 is the correct answer, a whole number such as 42 or -4.
-        //: (The English is misspelt on purpose.)
-        ShowMessage(&form_,
-                    QCoreApplication::translate("DrillMode", "Wrong, the correct awnser is %1.")
-                        .arg(QString::fromStdString(expected)));
+    const DrillState& state = form_.drillState();
+    const std::string& expected = state.expectedAnswerText;
+    const bool right = given == NumericValue(expected);
+    countAnswer(right);
+    if (!right) {
+        if (options_.readAloud) {
+            TheSpeech().say(SpokenWrongAnswer(static_cast<std::int64_t>(NumericValue(expected))));
+        }
+        ShowMessage(&form_, WrongAnswerText(QString::fromStdString(expected), ShownProblem(state),
+                                            state.notation));
     }
+}
+
+void DrillMode::countAnswer(bool right) {
+    const DrillProblem problem = ShownProblem(form_.drillState());
+    tally_.Count(problem, right);
+    if (options_.bringBackMissed) {
+        missed_.Answered(problem, right);
+    }
+    if (options_.countAnswers) {
+        showTally();
+    }
+}
+
+void DrillMode::showTally() {
+    const QString text = TallyText(tally_);
+    auto* label = form_.control<QLabel>(QStringLiteral("Label11"));
+    label->setText(text);
+    // A screen reader reads the tally as it stands.
+    label->setAccessibleName(text);
+}
+
+void DrillMode::sayProblem() {
+    TheSpeech().say(QString::fromStdString(
+        SpokenProblem(ShownProblem(form_.drillState()), SpokenWordsOfLanguage())));
 }
 
 bool DrillMode::buildNextProblem() {
@@ -155,16 +211,27 @@ bool DrillMode::buildNextProblem() {
     }
     building_ = true;
     dropBuild_ = false;
+    DrillState& state = form_.drillState();
+    // A missed problem that is due comes back in place of a fresh one; the first problem of a
+    // drill is always fresh.
+    state.repeatProblem.reset();
+    if (options_.bringBackMissed && tally_.answered() > 0) {
+        state.repeatProblem = missed_.Due(ShownProblem(state));
+    }
     bool shown = true;
     try {
-        BuildNextProblem(form_.drillState(), form_, yield_);
+        BuildNextProblem(state, form_, yield_);
     } catch (const BuildCancelled&) {
         // The program is ending or the problem screen was left; the build has unwound and
         // nothing more is wanted of it.
         shown = false;
     }
+    state.repeatProblem.reset();
     building_ = false;
     dropBuild_ = false;
+    if (shown && options_.readAloud) {
+        sayProblem();
+    }
     return shown;
 }
 

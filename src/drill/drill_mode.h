@@ -4,10 +4,15 @@
 // A build still running when the user switches screens ("Exercise", "Create a test") is dropped
 // at its next yield point, so nothing of it is drawn on the hidden controls and the next Start
 // builds afresh.
+// The Settings dialog's Drill tab may add a tally (and a summary when the drill is left), bring
+// missed problems back, and have problems read aloud.
 #pragma once
 
 #include <QObject>
 
+#include "drill/drill_options.h"
+#include "generation/drill_tally.h"
+#include "generation/missed_problem_queue.h"
 #include "window/event_loop_yield.h"
 
 namespace tallimo {
@@ -21,6 +26,16 @@ class DrillMode final : public QObject {
 
     // True while a problem is being built (the builders yield to the event loop meanwhile).
     bool isBuilding() const { return building_; }
+
+    // The Drill tab's settings; they take effect from the next Start.
+    void setOptions(const DrillOptions& options) { options_ = options; }
+    const DrillOptions& options() const { return options_; }
+    const DrillTally& tally() const { return tally_; }
+    const MissedProblemQueue& missedProblems() const { return missed_; }
+
+    // The drill is being left (another screen, Exit, the close box): after at least one answer
+    // counted, the summary says how it went. Then the count starts afresh.
+    void leaveDrill();
 
   private:
     void exerciseClicked();
@@ -37,8 +52,16 @@ class DrillMode final : public QObject {
     // The problem screen is being left: a build in progress is no longer wanted.
     void dropRunningBuild();
 
+    // What comes after an answer: the tally, the queue of missed problems.
+    void countAnswer(bool right);
+    void showTally();
+    void sayProblem();
+
     Form1& form_;
     EventLoopYield yield_;
+    DrillOptions options_;
+    DrillTally tally_;
+    MissedProblemQueue missed_;
     bool building_ = false;
     bool dropBuild_ = false;
 };
