@@ -5,12 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "generation/drill_state.h"
+#include "support/drill_problem_print.h"
 
 namespace tallimo {
-
-void PrintTo(const DrillProblem& p, std::ostream* out) {
-    *out << p.first << " (" << int{p.operation} << ") " << p.second;
-}
 
 namespace {
 
