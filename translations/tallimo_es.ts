@@ -430,6 +430,11 @@
         <extracomment>Tooltip of the disabled &quot;Read the problems aloud&quot; box when the program has no speech at all; one or two short lines.</extracomment>
         <translation>La lectura en voz alta no está disponible.</translation>
     </message>
+    <message>
+        <source>This computer has no sound output to read aloud with.</source>
+        <extracomment>Tooltip of the disabled &quot;Read the problems aloud&quot; box: the computer has no sound output; one or two short lines.</extracomment>
+        <translation>Este ordenador no tiene salida de sonido para leer en voz alta.</translation>
+    </message>
 </context>
 <context>
     <name>SpokenProblem</name>

@@ -432,6 +432,11 @@
         <extracomment>Tooltip of the disabled &quot;Read the problems aloud&quot; box when the program has no speech at all; one or two short lines.</extracomment>
         <translation>Czytanie na głos jest niedostępne.</translation>
     </message>
+    <message>
+        <source>This computer has no sound output to read aloud with.</source>
+        <extracomment>Tooltip of the disabled &quot;Read the problems aloud&quot; box: the computer has no sound output; one or two short lines.</extracomment>
+        <translation>Ten komputer nie ma wyjścia dźwięku do czytania na głos.</translation>
+    </message>
 </context>
 <context>
     <name>SpokenProblem</name>

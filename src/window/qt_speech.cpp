@@ -70,7 +70,19 @@ void QtSpeech::prepare() {
         unavailable_ = QCoreApplication::translate(
             "Speech", "The speech engine has no voice for this language.");
         speech_.reset();
+        return;
     }
+    // An engine may only find out when it first speaks that there is nothing to play the sound
+    // on; from then on the Drill tab says so.
+    QObject::connect(speech_.get(), &QTextToSpeech::stateChanged, speech_.get(),
+                     [this](QTextToSpeech::State state) {
+                         if (state == QTextToSpeech::Error && unavailable_.isEmpty()) {
+                             //: Tooltip of the disabled "Read the problems aloud" box: the
+                             //: computer has no sound output; one or two short lines.
+                             unavailable_ = QCoreApplication::translate(
+                                 "Speech", "This computer has no sound output to read aloud with.");
+                         }
+                     });
 }
 
 QString QtSpeech::unavailableReason() {
@@ -80,7 +92,7 @@ QString QtSpeech::unavailableReason() {
 
 void QtSpeech::say(const QString& text) {
     prepare();
-    if (speech_ != nullptr) {
+    if (speech_ != nullptr && unavailable_.isEmpty()) {
         speech_->say(text);
     }
 }
