@@ -7,7 +7,7 @@
 namespace tallimo {
 
 QString TallyText(const DrillTally& tally) {
-    //: The tally on the problem screen, in bold letters, 169 pixels: %1 answers right of %2
+    //: The tally on the problem screen, in bold letters, 329 pixels: %1 answers right of %2
     //: answered so far.
     return QCoreApplication::translate("DrillMode", "Right: %1 of %2")
         .arg(tally.right())

@@ -111,8 +111,9 @@ std::vector<ControlSpec> BuildTable() {
     table.push_back(Button(kDrill, "Command6", "", {2040, 2160, 735, 615}, false, kChoice));
     table.push_back(Button(kDrill, "Command7", "", {3120, 2160, 735, 615}, false, kChoice));
     table.push_back(Button(kDrill, "Command8", "", {4200, 2160, 735, 615}, false, kChoice));
-    // The tally, shown when the drill counts the answers: under "Exercise", left of the question.
-    table.push_back(Label(kDrill, "Label11", "", {120, 840, 2535, 375}, kChoice));
+    // The tally, shown when the drill counts the answers: the row under the top buttons, free
+    // on the problem screen.
+    table.push_back(Label(kDrill, "Label11", "", {120, 840, 4935, 375}, kChoice));
     table.push_back(Kind(kDrill, "Text1", ControlKind::TextBox, "", {2040, 2880, 1215, 285}));
     //: Button beside the typed answer that checks it; only 23 pixels wide, keep it to two letters.
     table.push_back(Button(kDrill, "Command9", QT_TRANSLATE_NOOP("Form1", "OK"),
