@@ -11,9 +11,13 @@
 #     IDLE_SECONDS of doing nothing on each screen: welcome, drill (Exercise, Start) and plan
 #     (Create a test). The screens are reached by clicking the real window with xdotool; the
 #     minimal window gets the same clicks, which land on nothing.
-# Tallimo runs twice in each round: in English (LANG=en_US.UTF-8) and in German (LANGUAGE=de,
-# LANG=de_DE.UTF-8), which loads its German catalog and Qt's; the German figures are compared with
-# the English ones. Rounds rotate the order of the three sessions; medians are compared as ratios.
+# Tallimo runs three times in each round: in English (LANG=en_US.UTF-8), in German (LANGUAGE=de,
+# LANG=de_DE.UTF-8), which loads its German catalog and Qt's, and in English with every setting of
+# the Settings dialog's Drill tab on (the tally, missed problems brought back, problems read aloud,
+# which loads Qt's speech engine on the drill screen); the German and the Drill-tab figures are
+# compared with the plain English ones. Each session has settings of its own (an empty user file
+# but for the Drill-tab session). Rounds rotate the order of the sessions; medians are compared as
+# ratios.
 #
 #   bench/compare.sh [build dir]          (default: build)
 # Environment: RUNS (10) sessions of each program; IDLE_RUNS (3) of them measure idle time;
@@ -61,6 +65,9 @@ export DISPLAY=:$display_number QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtim
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir -p "$shots_dir"
+mkdir -p "$work/plain-config" "$work/drill-config/Tallimo"
+printf '[Drill]\nCountAnswers=true\nBringBackMissed=true\nReadAloud=true\n' \
+    >"$work/drill-config/Tallimo/Tallimo.conf"
 
 # Centre of a control given in twips (left, top, width, height), in window pixels (15 twips each).
 centre() { echo $((($1 + $3 / 2) / 15)) $((($2 + $4 / 2) / 15)); }
@@ -78,12 +85,14 @@ program_pid() {
     cat "/proc/$time_pid/task/$time_pid/children"
 }
 
-# The desktop language of a session: German for tallimo-de, English for the others (two locales
-# of the same kind, so only the catalogs make a difference).
+# The desktop language and the settings of a session: German for tallimo-de, English for the
+# others (two locales of the same kind, so only the catalogs make a difference); every Drill-tab
+# setting on for tallimo-drill.
 language_settings() {
     case $1 in
-    *-de) echo LANGUAGE=de LANG=de_DE.UTF-8 ;;
-    *) echo LANG=en_US.UTF-8 ;;
+    *-de) echo LANGUAGE=de LANG=de_DE.UTF-8 XDG_CONFIG_HOME="$work/plain-config" ;;
+    *-drill) echo LANG=en_US.UTF-8 XDG_CONFIG_HOME="$work/drill-config" ;;
+    *) echo LANG=en_US.UTF-8 XDG_CONFIG_HOME="$work/plain-config" ;;
     esac
 }
 
@@ -155,8 +164,8 @@ session() {
 median() { sort -g "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
 
-names=(tallimo tallimo-de minimal)
-declare -A programs=([tallimo]=$tallimo [tallimo-de]=$tallimo [minimal]=$minimal)
+names=(tallimo tallimo-de tallimo-drill minimal)
+declare -A programs=([tallimo]=$tallimo [tallimo-de]=$tallimo [tallimo-drill]=$tallimo [minimal]=$minimal)
 
 echo "Warming up (one uncounted session each)..." >&2
 for name in "${names[@]}"; do
@@ -249,5 +258,26 @@ row "CPU time used by the map (ms)" "$(in_ms tallimo-de.startup-cpu)" "$(in_ms t
 row "peak memory (MiB)" "$memory_de" "$memory_t" "$(within5 "$memory_de" "$memory_t")"
 row "peak memory on the welcome screen (MiB)" "$(in_mib tallimo-de.welcome-memory)" \
     "$(in_mib tallimo.welcome-memory)" "(for information)"
+
+# Every Drill-tab setting on against none: start-up must not grow (speech is loaded only on the
+# drill screen), and idle stays idle on every screen, the drill's with its engine loaded too.
+startup_drill=$(in_ms tallimo-drill.startup)
+echo
+echo "| figure | Drill tab all on | all off | ratio | goal |"
+echo "|---|---:|---:|---:|---|"
+row "start-up to first mapped window (ms)" "$startup_drill" "$startup_t" "$(within5 "$startup_drill" "$startup_t")"
+row "peak memory on the welcome screen (MiB)" "$(in_mib tallimo-drill.welcome-memory)" \
+    "$(in_mib tallimo.welcome-memory)" "(for information)"
+row "peak memory (MiB)" "$(in_mib tallimo-drill.memory)" "$memory_t" "(for information: the speech engine)"
+for screen in welcome drill plan; do
+    [ -s "$work/tallimo-drill.$screen.cpu" ] || continue
+    cpu_d=$(median "$work/tallimo-drill.$screen.cpu")
+    cpu_t=$(median "$work/tallimo.$screen.cpu")
+    same=$(awk -v a="$cpu_d" -v b="$cpu_t" -v tick="$tick_ms" \
+        'BEGIN { d = a - b; if (d < 0) d = -d; print (d <= tick) ? "same as all off: met" : "same as all off: NOT met" }')
+    row "CPU idle ${idle_seconds} s on $screen (ms)" "$cpu_d" "$cpu_t" "$same"
+    row "wake-ups idle ${idle_seconds} s on $screen" "$(median "$work/tallimo-drill.$screen.wake")" \
+        "$(median "$work/tallimo.$screen.wake")" "(for information)"
+done
 echo
 echo "CPU time is counted in clock ticks of $tick_ms ms; screenshots of each screen: $shots_dir"
