@@ -266,6 +266,8 @@ echo
 echo "| figure | Drill tab all on | all off | ratio | goal |"
 echo "|---|---:|---:|---:|---|"
 row "start-up to first mapped window (ms)" "$startup_drill" "$startup_t" "$(within5 "$startup_drill" "$startup_t")"
+row "CPU time used by the map (ms)" "$(in_ms tallimo-drill.startup-cpu)" "$(in_ms tallimo.startup-cpu)" \
+    "(for information)"
 row "peak memory on the welcome screen (MiB)" "$(in_mib tallimo-drill.welcome-memory)" \
     "$(in_mib tallimo.welcome-memory)" "(for information)"
 row "peak memory (MiB)" "$(in_mib tallimo-drill.memory)" "$memory_t" "(for information: the speech engine)"
