@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Right: %1 of %2</source>
-        <extracomment>The tally on the problem screen, in bold letters, 169 pixels: %1 answers right of %2 answered so far.</extracomment>
+        <extracomment>The tally on the problem screen, in bold letters, 329 pixels: %1 answers right of %2 answered so far.</extracomment>
         <translation>Dobrze: %1 z %2</translation>
     </message>
     <message numerus="yes">
