@@ -56,7 +56,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Help opens the page with xdg-open; printing asks for Arial (Liberation Sans) and goes through
-# CUPS when a printer is set up.
+# CUPS when a printer is set up; problems are read aloud through one of Qt Speech's engines.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-liberation, qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups, qt6-speech-speechd-plugin | qt6-speech-flite-plugin")
 include(CPack)

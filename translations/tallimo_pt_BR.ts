@@ -88,8 +88,57 @@
     <name>DrillMode</name>
     <message>
         <source>Wrong, the correct awnser is %1.</source>
-        <extracomment>After a wrong answer; %1 is the correct answer, a whole number such as 42 or -4. (The English is misspelt on purpose.)</extracomment>
+        <extracomment>After a wrong answer; %1 is the correct answer, a whole number such as 42 or -4, and %2 the problem solved in the drill&apos;s signs, such as &quot;6 x 9 = 54&quot; (use either or both). (The English is misspelt on purpose.)</extracomment>
         <translation>Errado! A resposta certa é %1.</translation>
+    </message>
+    <message>
+        <source>Right: %1 of %2</source>
+        <extracomment>The tally on the problem screen, in bold letters, 329 pixels: %1 answers right of %2 answered so far.</extracomment>
+        <translation>Certas: %1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>You answered %n problems and got %1 right.</source>
+        <extracomment>Message when the pupil leaves the drill: %n problems answered, %1 of them right.</extracomment>
+        <translation>
+            <numerusform>Você respondeu %n conta e acertou %1.</numerusform>
+            <numerusform>Você respondeu %n contas e acertou %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You answered %n problem and got %1 right.</source>
+        <extracomment>The same message when one problem was answered (English singular); give it the same forms as &quot;You answered %n problems and got %1 right.&quot;</extracomment>
+        <translation>
+            <numerusform>Você respondeu %n conta e acertou %1.</numerusform>
+            <numerusform>Você respondeu %n contas e acertou %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Practise these again: %1.</source>
+        <extracomment>Second line of the message when the pupil leaves the drill: %1 lists the problems answered wrongly, such as &quot;7 x 8, 56 / 7&quot;.</extracomment>
+        <translation>Pratique de novo: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DrillSettingsPage</name>
+    <message>
+        <source>Count my answers</source>
+        <extracomment>Check box of the Settings dialog&apos;s Drill tab: the problem screen shows how many answers were right, and leaving the drill says how it went. One line.</extracomment>
+        <translation>Contar minhas respostas</translation>
+    </message>
+    <message>
+        <source>Bring back missed problems</source>
+        <extracomment>Check box of the Drill tab: a problem answered wrongly comes back later until it is answered right. One line.</extracomment>
+        <translation>Repetir as contas erradas</translation>
+    </message>
+    <message>
+        <source>Read the problems aloud</source>
+        <extracomment>Check box of the Drill tab: each problem and the wrong-answer message are spoken. One line.</extracomment>
+        <translation>Ler as contas em voz alta</translation>
+    </message>
+    <message>
+        <source>Drill</source>
+        <extracomment>Tab of the Settings dialog with the drill&apos;s options; one short word.</extracomment>
+        <translation>Treino</translation>
     </message>
 </context>
 <context>
@@ -465,11 +514,125 @@
     </message>
 </context>
 <context>
+    <name>ProblemText</name>
+    <message>
+        <source>+</source>
+        <extracomment>Sign of addition in the drill&apos;s questions (&quot;7 + 3 :&quot;) and over the plan&apos;s column; a single sign as the pupil&apos;s school writes it.</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <extracomment>Sign of subtraction in the drill&apos;s questions (&quot;45 - 8 :&quot;) and over the plan&apos;s column; a single sign as the pupil&apos;s school writes it.</extracomment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <extracomment>Sign of division in the drill&apos;s questions (&quot;84 / 12 :&quot;) and over the plan&apos;s column; a single sign as the pupil&apos;s school writes it (&quot;:&quot; where schools use it).</extracomment>
+        <translation>÷</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <extracomment>Sign of multiplication in the drill&apos;s questions (&quot;6 x 9 :&quot;) and over the plan&apos;s column; a single sign as the pupil&apos;s school writes it (&quot;·&quot; or &quot;×&quot;).</extracomment>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>%1 :</source>
+        <extracomment>The drill&apos;s question, in large letters in a box of 193 pixels: %1 is the problem such as &quot;6 x 9&quot; or &quot;84 / 12&quot;. Write it as the pupil&apos;s school asks, e.g. &quot;%1 = ?&quot;; the English &quot; :&quot; tail reads as a division sign in many languages.</extracomment>
+        <translation>%1 = ?</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
         <extracomment>Title of the dialog where a teacher sets the levels, the worksheet page and the drill.</extracomment>
         <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>No speech engine is installed (qt6-speech-flite-plugin or qt6-speech-speechd-plugin).</source>
+        <extracomment>Tooltip of the disabled &quot;Read the problems aloud&quot; box; one or two short lines. The package names are Debian&apos;s and stay as they are.</extracomment>
+        <translation>Nenhum mecanismo de voz está instalado (qt6-speech-flite-plugin ou qt6-speech-speechd-plugin).</translation>
+    </message>
+    <message>
+        <source>The speech engine does not start.</source>
+        <extracomment>Tooltip of the disabled &quot;Read the problems aloud&quot; box: an engine is installed but does not start; one or two short lines.</extracomment>
+        <translation>O mecanismo de voz não inicia.</translation>
+    </message>
+    <message>
+        <source>The speech engine has no voice for this language.</source>
+        <extracomment>Tooltip of the disabled &quot;Read the problems aloud&quot; box: the speech engine cannot speak the program&apos;s language; one or two short lines.</extracomment>
+        <translation>O mecanismo de voz não tem voz em português.</translation>
+    </message>
+    <message>
+        <source>This computer has no sound output to read aloud with.</source>
+        <extracomment>Tooltip of the disabled &quot;Read the problems aloud&quot; box: the computer has no sound output; one or two short lines.</extracomment>
+        <translation>Este computador não tem saída de som para ler em voz alta.</translation>
+    </message>
+    <message>
+        <source>Reading aloud is not available.</source>
+        <extracomment>Tooltip of the disabled &quot;Read the problems aloud&quot; box when the program has no speech at all; one or two short lines.</extracomment>
+        <translation>A leitura em voz alta não está disponível.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenProblem</name>
+    <message>
+        <source>%1 plus %2</source>
+        <comment>Read aloud by the speech engine: an addition, %1 and %2 are numbers.</comment>
+        <translation>%1 mais %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <comment>Read aloud: a subtraction, %1 and %2 are numbers.</comment>
+        <translation>%1 menos %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <comment>Read aloud: a division, %1 divided by %2.</comment>
+        <translation>%1 dividido por %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <comment>Read aloud: a multiplication, %1 and %2 are numbers.</comment>
+        <translation>%1 vezes %2</translation>
+    </message>
+    <message>
+        <source>%1 plus %2 makes %3</source>
+        <comment>Read aloud: an addition with a number missing, as in &quot;7 plus what makes 12&quot;; %1 or %2 is the word for the missing number, %3 the sum.</comment>
+        <translation>%1 mais %2 é igual a %3</translation>
+    </message>
+    <message>
+        <source>%1 minus %2 makes %3</source>
+        <comment>Read aloud: a subtraction with a number missing, as in &quot;12 minus what makes 5&quot;; %3 is the result.</comment>
+        <translation>%1 menos %2 é igual a %3</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2 makes %3</source>
+        <comment>Read aloud: a division with a number missing, as in &quot;56 divided by what makes 7&quot;; %3 is the result.</comment>
+        <translation>%1 dividido por %2 é igual a %3</translation>
+    </message>
+    <message>
+        <source>%1 times %2 makes %3</source>
+        <comment>Read aloud: a multiplication with a number missing, as in &quot;6 times what makes 54&quot;; %3 is the product.</comment>
+        <translation>%1 vezes %2 é igual a %3</translation>
+    </message>
+    <message>
+        <source>what</source>
+        <extracomment>Read aloud in place of the missing number: &quot;7 plus what makes 12&quot;.</extracomment>
+        <translation>quanto</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <extracomment>Read aloud: a number below zero, %1 its size (&quot;minus 4&quot;).</extracomment>
+        <translation>menos %1</translation>
+    </message>
+    <message>
+        <source>Wrong, the correct answer is %1.</source>
+        <extracomment>Read aloud after a wrong answer; %1 is the correct answer, read as a number.</extracomment>
+        <translation>Errado! A resposta certa é %1.</translation>
     </message>
 </context>
 <context>

@@ -28,9 +28,12 @@ Program::Program(ProgramSeams seams) : seams_(std::move(seams)) {
     if (seams_.helpFolders.isEmpty()) {
         seams_.helpFolders = DefaultHelpFolders();
     }
+    useSpeech_ =
+        std::make_unique<ScopedSpeech>(seams_.speech != nullptr ? *seams_.speech : qtSpeech_);
     SettingsStore& settings = TheSettingsStore();
     form1_ = std::make_unique<Form1>(*seams_.buildClock);
     drillMode_ = std::make_unique<DrillMode>(*form1_, settings);
+    drillMode_->setOptions(DrillOptions::Read(settings));
     if (!seams_.printers) {
         seams_.printers = DefaultSystemPrinter;
     }
@@ -41,8 +44,10 @@ Program::Program(ProgramSeams seams) : seams_(std::move(seams)) {
     settingsCommand_ = new SettingsCommand(*form1_, settings);
     ownLevelsNotice_ = new OwnLevelsNotice(*form1_);
     applyLevels();
-    QObject::connect(settingsCommand_, &SettingsCommand::settingsChanged, form1_.get(),
-                     [this] { applyLevels(); });
+    QObject::connect(settingsCommand_, &SettingsCommand::settingsChanged, form1_.get(), [this] {
+        applyLevels();
+        drillMode_->setOptions(DrillOptions::Read(TheSettingsStore()));
+    });
     connectHelpAndExit();
 }
 

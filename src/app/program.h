@@ -9,6 +9,7 @@
 #include "app/help_viewer.h"
 #include "generation/build_guard.h"
 #include "window/form1.h"
+#include "window/qt_speech.h"
 #include "worksheet/system_printer.h"
 
 namespace tallimo {
@@ -26,6 +27,7 @@ struct ProgramSeams {
     HelpViewerStarter* helpViewer = nullptr;
     QStringList helpFolders;
     PrinterProvider printers;  // where printed worksheets go; the default printer when empty
+    Speech* speech = nullptr;  // what reads problems aloud; Qt's text-to-speech when null
 };
 
 class Program {
@@ -52,6 +54,8 @@ class Program {
     SteadyMonotonicClock steadyClock_;
     ProcessHelpViewerStarter processViewer_;
     ProgramSeams seams_;
+    QtSpeech qtSpeech_;  // loads Qt's engine only when first asked
+    std::unique_ptr<ScopedSpeech> useSpeech_;
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<DrillMode> drillMode_;
     std::unique_ptr<PlanScreen> planScreen_;

@@ -7,16 +7,18 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/drill_settings_page.h"
 #include "app/levels_page.h"
 #include "app/settings_page.h"
 #include "app/worksheet_page_tab.h"
 #include "window/message_box.h"
 #include "window/settings_store.h"
+#include "window/speech.h"
 
 namespace tallimo {
 
 std::vector<SettingsPage*> MakeSettingsPages() {
-    return {new LevelsPage, new WorksheetPageTab};
+    return {new LevelsPage, new WorksheetPageTab, new DrillSettingsPage(TheSpeech())};
 }
 
 SettingsDialog::SettingsDialog(SettingsStore& store, QWidget* parent)

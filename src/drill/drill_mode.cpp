@@ -8,11 +8,16 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "drill/drill_texts.h"
 #include "drill/remembered_choices.h"
 #include "generation/next_problem.h"
+#include "generation/spoken_problem.h"
 #include "text/number_text.h"
 #include "window/form1.h"
 #include "window/message_box.h"
+#include "window/school_notation.h"
+#include "window/speech.h"
+#include "window/spoken_words.h"
 
 namespace tallimo {
 
@@ -44,7 +49,14 @@ DrillMode::DrillMode(Form1& form, SettingsStore& settings)
             &DrillMode::exerciseClicked);
     // "Create a test" leaves the problem screen too; the plan screen does the rest.
     connect(form_.control<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
-            &DrillMode::dropRunningBuild);
+            [this] {
+                dropRunningBuild();
+                leaveDrill();
+            });
+    // Exit and the close box leave it as well; the summary comes before the program ends.
+    connect(form_.control<QPushButton>(QStringLiteral("Command11")), &QPushButton::clicked, this,
+            &DrillMode::leaveDrill);
+    connect(&form_, &Form1::closing, this, &DrillMode::leaveDrill);
     connect(&form_, &Form1::groupBuilt, this, [this](ControlGroup group) {
         if (group == ControlGroup::Drill) {
             connectDrillControls();
@@ -92,8 +104,17 @@ void DrillMode::dropRunningBuild() {
     }
 }
 
+void DrillMode::leaveDrill() {
+    if (options_.countAnswers && tally_.answered() > 0) {
+        ShowMessage(&form_, SummaryText(tally_, form_.drillState().notation));
+    }
+    tally_.Reset();
+    missed_.Clear();
+}
+
 void DrillMode::exerciseClicked() {
     dropRunningBuild();
+    leaveDrill();
     form_.ensureGroup(ControlGroup::Drill);
     form_.hideWorksheetControls();
     form_.hideWelcomeLabels();
@@ -109,6 +130,10 @@ void DrillMode::startClicked() {
     state.operation = ChoiceCode(form_.control<QComboBox>(QStringLiteral("Combo1")));
     state.difficulty = ChoiceCode(form_.control<QComboBox>(QStringLiteral("Combo2")));
     state.answerStyle = ChoiceCode(form_.control<QComboBox>(QStringLiteral("Combo3")));
+    state.notation = SchoolNotation();
+    state.repeatProblem.reset();
+    tally_.Reset();
+    missed_.Clear();
 
     holdFocusWhileHiding(kSetUpControls);
     form_.setControlsVisible(kSetUpControls, false);
@@ -116,6 +141,10 @@ void DrillMode::startClicked() {
     if (state.answerStyle == kMultipleChoice) {
         form_.setControlsVisible(
             {kAnswerButtons[0], kAnswerButtons[1], kAnswerButtons[2], kAnswerButtons[3]}, true);
+    }
+    if (options_.countAnswers) {
+        showTally();
+        form_.setControlsVisible({QStringLiteral("Label13")}, true);
     }
     buildNextProblem();
 }
@@ -140,13 +169,16 @@ void DrillMode::typedAnswerGiven() {
 }
 
 void DrillMode::checkAnswer(double given) {
-    const std::string& expected = form_.drillState().expectedAnswerText;
-    if (given != NumericValue(expected)) {
-        //: After a wrong answer; %1 is the correct answer, a whole number such as 42 or -4.
-        //: (The English is misspelt on purpose.)
-        ShowMessage(&form_,
-                    QCoreApplication::translate("DrillMode", "Wrong, the correct awnser is %1.")
-                        .arg(QString::fromStdString(expected)));
+    const DrillState& state = form_.drillState();
+    const std::string& expected = state.expectedAnswerText;
+    const bool right = given == NumericValue(expected);
+    countAnswer(right);
+    if (!right) {
+        if (options_.readAloud) {
+            TheSpeech().say(SpokenWrongAnswer(static_cast<std::int64_t>(NumericValue(expected))));
+        }
+        ShowMessage(&form_, WrongAnswerText(QString::fromStdString(expected), ShownProblem(state),
+                                            state.notation));
     }
 }
 
@@ -168,6 +200,30 @@ void DrillMode::focusAnswer() {
         ->setFocus();
 }
 
+void DrillMode::countAnswer(bool right) {
+    const DrillProblem problem = ShownProblem(form_.drillState());
+    tally_.Count(problem, right);
+    if (options_.bringBackMissed) {
+        missed_.Answered(problem, right);
+    }
+    if (options_.countAnswers) {
+        showTally();
+    }
+}
+
+void DrillMode::showTally() {
+    const QString text = TallyText(tally_);
+    auto* label = form_.control<QLabel>(QStringLiteral("Label13"));
+    label->setText(text);
+    // A screen reader reads the tally as it stands.
+    label->setAccessibleName(text);
+}
+
+void DrillMode::sayProblem() {
+    TheSpeech().say(QString::fromStdString(
+        SpokenProblem(ShownProblem(form_.drillState()), SpokenWordsOfLanguage())));
+}
+
 bool DrillMode::buildNextProblem() {
     // The builders yield to the event loop; a click that lands there must not start a second
     // build inside this one.
@@ -179,18 +235,29 @@ bool DrillMode::buildNextProblem() {
         {kAnswerButtons[0], kAnswerButtons[1], kAnswerButtons[2], kAnswerButtons[3]});
     building_ = true;
     dropBuild_ = false;
+    DrillState& state = form_.drillState();
+    // A missed problem that is due comes back in place of a fresh one; the first problem of a
+    // drill is always fresh.
+    state.repeatProblem.reset();
+    if (options_.bringBackMissed && tally_.answered() > 0) {
+        state.repeatProblem = missed_.Due(ShownProblem(state));
+    }
     bool shown = true;
     try {
-        BuildNextProblem(form_.drillState(), levels_.get(), form_, yield_);
+        BuildNextProblem(state, levels_.get(), form_, yield_);
     } catch (const BuildCancelled&) {
         // The program is ending or the problem screen was left; the build has unwound and
         // nothing more is wanted of it.
         shown = false;
     }
+    state.repeatProblem.reset();
     building_ = false;
     dropBuild_ = false;
     if (shown) {
         focusAnswer();
+        if (options_.readAloud) {
+            sayProblem();
+        }
     }
     return shown;
 }

@@ -5,13 +5,18 @@
 // A build still running when the user switches screens ("Exercise", "Create a test") is dropped
 // at its next yield point, so nothing of it is drawn on the hidden controls and the next Start
 // builds afresh.
+// The Settings dialog's Drill tab may add a tally (and a summary when the drill is left), bring
+// missed problems back, and have problems read aloud.
 #pragma once
 
 #include <QObject>
 #include <QStringList>
 #include <memory>
 
+#include "drill/drill_options.h"
+#include "generation/drill_tally.h"
 #include "generation/level_book.h"
+#include "generation/missed_problem_queue.h"
 #include "window/event_loop_yield.h"
 
 namespace tallimo {
@@ -28,6 +33,16 @@ class DrillMode final : public QObject {
     bool isBuilding() const { return building_; }
     // The levels the next problems are drawn from; none means the standard levels.
     void setLevels(std::shared_ptr<LevelBook> levels) { levels_ = std::move(levels); }
+
+    // The Drill tab's settings; they take effect from the next Start.
+    void setOptions(const DrillOptions& options) { options_ = options; }
+    const DrillOptions& options() const { return options_; }
+    const DrillTally& tally() const { return tally_; }
+    const MissedProblemQueue& missedProblems() const { return missed_; }
+
+    // The drill is being left (another screen, Exit, the close box): after at least one answer
+    // counted, the summary says how it went. Then the count starts afresh.
+    void leaveDrill();
 
   private:
     void exerciseClicked();
@@ -48,9 +63,17 @@ class DrillMode final : public QObject {
     // The problem screen is being left: a build in progress is no longer wanted.
     void dropRunningBuild();
 
+    // What comes after an answer: the tally, the queue of missed problems.
+    void countAnswer(bool right);
+    void showTally();
+    void sayProblem();
+
     Form1& form_;
     SettingsStore& settings_;
     EventLoopYield yield_;
+    DrillOptions options_;
+    DrillTally tally_;
+    MissedProblemQueue missed_;
     bool building_ = false;
     bool dropBuild_ = false;
     std::shared_ptr<LevelBook> levels_;

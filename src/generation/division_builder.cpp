@@ -43,6 +43,12 @@ void DoTheDivision(DrillState& s, DrillView& view, BuildYield& yield) {
         view.ShowTypedAnswer();
     }
 
+    if (s.repeatProblem) {
+        // A missed problem asked again: its pair passes the test below at once (the drill asks
+        // it only after a problem with another dividend).
+        s.dividend = static_cast<double>(s.repeatProblem->first);
+        s.divisor = static_cast<double>(s.repeatProblem->second);
+    }
     while (!IsAcceptedDivision(s.dividend, s.divisor, s.lastDividend)) {
         yield.Yield();
         s.dividend = GenerateRandomIn(20, DividendHigh(s.difficulty));
@@ -50,7 +56,7 @@ void DoTheDivision(DrillState& s, DrillView& view, BuildYield& yield) {
     }
     s.lastDividend = s.dividend;
     s.quotient = s.dividend / s.divisor;
-    view.ShowQuestion(DecimalText(s.dividend) + " / " + DecimalText(s.divisor) + " :");
+    view.ShowQuestion(QuestionText(ShownProblem(s), s.notation));
 
     auto& slot = s.choices;
     for (int i = 1; i <= 4; ++i) {

@@ -6,7 +6,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "generation/drill_problem.h"
+#include "generation/problem_notation.h"
 
 namespace tallimo {
 
@@ -44,6 +48,11 @@ struct DrillState {
     std::uint8_t difficulty = 0;
     std::uint8_t answerStyle = 0;
     std::string expectedAnswerText;
+
+    // Beyond the record the builders share: how the question is written (English unless the
+    // windows say otherwise), and a missed problem to ask again in place of a fresh draw.
+    ProblemNotation notation;
+    std::optional<DrillProblem> repeatProblem;
 };
 
 }  // namespace tallimo

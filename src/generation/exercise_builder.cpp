@@ -120,9 +120,15 @@ void DoTheExercise(DrillState& s, DrillView& view, BuildYield& yield) {
     view.StartBuildGuard();
     view.EnableChoices(false);
 
-    const OperandRanges ranges = RangesFor(s.difficulty);
-    s.firstOperand = GenerateRandomIn(ranges.first.low, ranges.first.high);
-    s.secondOperand = GenerateRandomIn(ranges.second.low, ranges.second.high);
+    if (s.repeatProblem) {
+        // A missed problem asked again: its operands, with choices drawn anew.
+        s.firstOperand = static_cast<std::int32_t>(s.repeatProblem->first);
+        s.secondOperand = static_cast<std::int32_t>(s.repeatProblem->second);
+    } else {
+        const OperandRanges ranges = RangesFor(s.difficulty);
+        s.firstOperand = GenerateRandomIn(ranges.first.low, ranges.first.high);
+        s.secondOperand = GenerateRandomIn(ranges.second.low, ranges.second.high);
+    }
 
     switch (s.operation) {
         case kAddition:
@@ -157,8 +163,7 @@ void DoTheExercise(DrillState& s, DrillView& view, BuildYield& yield) {
         s.operation = kMultiplication;
         s.multiplying = kFlagClear;
     }
-    view.ShowQuestion(DecimalText(std::int64_t{s.firstOperand}) + " " + s.operatorText + " " +
-                      DecimalText(std::int64_t{s.secondOperand}) + " :");
+    view.ShowQuestion(QuestionText(ShownProblem(s), s.notation));
     s.expectedAnswerText = DecimalText(std::int64_t{s.result});
     view.EnableChoices(true);
     view.StopBuildGuard();

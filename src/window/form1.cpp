@@ -13,6 +13,7 @@
 #include "window/caption_button.h"
 #include "window/form1_controls.h"
 #include "window/program_end.h"
+#include "window/school_notation.h"
 #include "window/up_down_control.h"
 #include "window/window_background.h"
 #include "window/window_font.h"
@@ -129,6 +130,16 @@ void Form1::createControls(ControlGroup group) {
         control<QLineEdit>(QStringLiteral("Text1"))
             ->setAccessibleName(QCoreApplication::translate("Form1", "Answer"));
     }
+    if (group == ControlGroup::Worksheet) {
+        // The plan's columns are headed with the signs of the drill's questions.
+        const std::pair<const char*, std::uint8_t> headings[] = {{"Label8(3)", kAddition},
+                                                                 {"Label8(4)", kSubtraction},
+                                                                 {"Label8(5)", kDivision},
+                                                                 {"Label8(6)", kMultiplication}};
+        for (const auto& [name, operation] : headings) {
+            control<QLabel>(QLatin1String(name))->setText(SchoolSign(operation));
+        }
+    }
 }
 
 void Form1::orderTabs() {
@@ -217,7 +228,8 @@ void Form1::hideDrillControls() {
          QStringLiteral("Combo1"), QStringLiteral("Combo2"), QStringLiteral("Combo3"),
          QStringLiteral("startbutton"), QStringLiteral("Command12"), QStringLiteral("Label6"),
          QStringLiteral("Command5"), QStringLiteral("Command6"), QStringLiteral("Command7"),
-         QStringLiteral("Command8"), QStringLiteral("Command9"), QStringLiteral("Text1")},
+         QStringLiteral("Command8"), QStringLiteral("Command9"), QStringLiteral("Text1"),
+         QStringLiteral("Label13")},
         false);
 }
 
@@ -232,6 +244,9 @@ void Form1::paintEvent(QPaintEvent*) {
 
 void Form1::closeEvent(QCloseEvent* event) {
     // The close box ends the program just as "Exit" does, even with other windows open.
+    if (!IsProgramEnding()) {
+        emit closing();
+    }
     event->accept();
     EndProgram();
 }

@@ -75,6 +75,8 @@ class Form1 final : public QWidget, public DrillView {
 
   signals:
     void groupBuilt(ControlGroup group);
+    // The close box was clicked: the program ends once this returns.
+    void closing();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

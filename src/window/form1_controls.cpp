@@ -118,6 +118,9 @@ std::vector<ControlSpec> BuildTable() {
     table.push_back(Button(kDrill, "Command6", "", {2040, 2160, 735, 615}, false, kChoice));
     table.push_back(Button(kDrill, "Command7", "", {3120, 2160, 735, 615}, false, kChoice));
     table.push_back(Button(kDrill, "Command8", "", {4200, 2160, 735, 615}, false, kChoice));
+    // The tally, shown when the drill counts the answers: the row under the top buttons, free
+    // on the problem screen.
+    table.push_back(Label(kDrill, "Label13", "", {120, 840, 4935, 375}, kChoice));
     table.push_back(Kind(kDrill, "Text1", ControlKind::TextBox, "", {2040, 2880, 1215, 285}));
     //: Button beside the typed answer that checks it; only 23 pixels wide, keep it to two letters.
     table.push_back(Button(kDrill, "Command9", QT_TRANSLATE_NOOP("Form1", "OK"),
@@ -149,7 +152,8 @@ std::vector<ControlSpec> BuildTable() {
     //: Level of the problems, the hardest; at most 46 pixels.
     table.push_back(Label(kWorksheet, "Label8(2)", QT_TRANSLATE_NOOP("Form1", "Difficult"),
                           {360, 2760, 855, 255}));
-    // The operation signs head the columns as they stand in the problems, in every language.
+    // The operation signs head the columns as the drill writes them (Form1 sets them from the
+    // catalogs when the plan is built).
     table.push_back(Label(kWorksheet, "Label8(3)", "+", {1200, 1320, 255, 255}, kChoice));
     table.push_back(Label(kWorksheet, "Label8(4)", "-", {1920, 1320, 255, 255}, kChoice));
     // "x" heads column 2 and "/" column 3, the columns the composer reads as those operations.

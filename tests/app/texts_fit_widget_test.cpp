@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every screen in every language: the welcome screen, the drill's set-up and problems, the plan,
-// the save dialog (for a text file and a PDF file), the Settings dialog's tabs and every message
-// the walk brings up. Each visible control's text must fit its
-// box and run into nothing; in German, every text that is a word must be German.
+// Every screen in every language: the welcome screen, the drill's set-up and problems (counted),
+// the plan, the save dialog (for a text file and a PDF file), the Settings dialog's tabs and every
+// message the walk brings up. Each visible control's text must fit its box and run into nothing;
+// in German, every text that is a word must be German.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -25,6 +25,8 @@
 #include "app/program.h"
 #include "app/settings_dialog.h"
 #include "app/settings_page.h"
+#include "drill/drill_mode.h"
+#include "support/recording_speech.h"
 #include "support/temporary_home.h"
 #include "support/text_fit.h"
 #include "window/message_box.h"
@@ -100,9 +102,17 @@ TextFit WalkEveryScreen(const QString& language) {
     seams.helpViewer = &viewer;
     seams.helpFolders = {home.filePath(QStringLiteral("no help here"))};
     seams.printers = [] { return std::unique_ptr<QPrinter>(); };  // no printer set up
+    // Reading aloud is not available: the Drill tab shows its box disabled.
+    testing::RecordingSpeech speech(QStringLiteral("-"));
+    seams.speech = &speech;
     Program program(seams);
     program.show();
     Form1& form = program.form1();
+    // The drill counts the answers: the tally on the problem screen, the summary on leaving.
+    DrillOptions counting;
+    counting.countAnswers = true;
+    counting.bringBackMissed = true;
+    program.drillMode().setOptions(counting);
     const auto click = [&](const char* name) {
         form.control<QPushButton>(QLatin1String(name))->click();
     };
@@ -133,7 +143,8 @@ TextFit WalkEveryScreen(const QString& language) {
             break;  // the wrong-answer message
         }
     }
-    click("Command1");
+    fit.measure(QStringLiteral("drill tally"), form);
+    click("Command1");  // the summary, with the problem to practise again
     form.control<QComboBox>(QStringLiteral("Combo3"))->setCurrentIndex(1);
     click("startbutton");
     form.control<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("123456"));

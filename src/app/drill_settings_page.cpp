@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/drill_settings_page.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QVBoxLayout>
+
+#include "drill/drill_options.h"
+#include "window/speech.h"
+
+namespace tallimo {
+
+DrillSettingsPage::DrillSettingsPage(Speech& speech, QWidget* parent)
+    : SettingsPage(parent),
+      //: Check box of the Settings dialog's Drill tab: the problem screen shows how many
+      //: answers were right, and leaving the drill says how it went. One line.
+      countAnswers_(new QCheckBox(
+          QCoreApplication::translate("DrillSettingsPage", "Count my answers"), this)),
+      //: Check box of the Drill tab: a problem answered wrongly comes back later until it is
+      //: answered right. One line.
+      bringBackMissed_(new QCheckBox(
+          QCoreApplication::translate("DrillSettingsPage", "Bring back missed problems"), this)),
+      //: Check box of the Drill tab: each problem and the wrong-answer message are spoken.
+      //: One line.
+      readAloud_(new QCheckBox(
+          QCoreApplication::translate("DrillSettingsPage", "Read the problems aloud"), this)) {
+    setObjectName(QStringLiteral("DrillSettingsPage"));
+    countAnswers_->setObjectName(QStringLiteral("CountAnswers"));
+    bringBackMissed_->setObjectName(QStringLiteral("BringBackMissed"));
+    readAloud_->setObjectName(QStringLiteral("ReadAloud"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(countAnswers_);
+    layout->addWidget(bringBackMissed_);
+    layout->addWidget(readAloud_);
+    layout->addStretch();
+    const QString unavailable = speech.unavailableReason();
+    if (!unavailable.isEmpty()) {
+        readAloud_->setEnabled(false);
+        readAloud_->setToolTip(unavailable);
+        // A screen reader, which cannot show the tooltip, reads it as the box's description.
+        readAloud_->setAccessibleDescription(unavailable);
+    }
+}
+
+QString DrillSettingsPage::title() const {
+    //: Tab of the Settings dialog with the drill's options; one short word.
+    return QCoreApplication::translate("DrillSettingsPage", "Drill");
+}
+
+void DrillSettingsPage::load(const SettingsStore& store) {
+    const DrillOptions options = DrillOptions::Read(store);
+    countAnswers_->setChecked(options.countAnswers);
+    bringBackMissed_->setChecked(options.bringBackMissed);
+    // Shown as stored even where it is disabled: turning speech off is the user's choice, and a
+    // later machine with a voice reads aloud again.
+    readAloud_->setChecked(options.readAloud);
+}
+
+QWidget* DrillSettingsPage::invalidControl(QString*) const {
+    return nullptr;  // any combination of the three can be kept
+}
+
+void DrillSettingsPage::store(SettingsStore& store) const {
+    DrillOptions options;
+    options.countAnswers = countAnswers_->isChecked();
+    options.bringBackMissed = bringBackMissed_->isChecked();
+    options.readAloud = readAloud_->isChecked();
+    options.write(store);
+}
+
+}  // namespace tallimo

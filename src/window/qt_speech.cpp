@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/qt_speech.h"
+
+#include <QCoreApplication>
+#include <QTextToSpeech>
+
+#include "window/ui_language.h"
+
+namespace tallimo {
+
+namespace {
+
+QLocale ProgramLocale() {
+    return QLocale(UiLanguage());
+}
+
+}  // namespace
+
+QtSpeech::QtSpeech(QString engine) : engineName_(std::move(engine)) {}
+
+QtSpeech::~QtSpeech() = default;
+
+void QtSpeech::prepare() {
+    if (prepared_) {
+        return;
+    }
+    prepared_ = true;
+    const QStringList engines = QTextToSpeech::availableEngines();
+    if (engines.isEmpty() || (!engineName_.isEmpty() && !engines.contains(engineName_))) {
+        //: Tooltip of the disabled "Read the problems aloud" box; one or two short lines. The
+        //: package names are Debian's and stay as they are.
+        unavailable_ =
+            QCoreApplication::translate("Speech",
+                                        "No speech engine is installed (qt6-speech-flite-plugin or "
+                                        "qt6-speech-speechd-plugin).");
+        return;
+    }
+    speech_ = engineName_.isEmpty() ? std::make_unique<QTextToSpeech>()
+                                    : std::make_unique<QTextToSpeech>(engineName_);
+    if (speech_->state() == QTextToSpeech::Error) {
+        //: Tooltip of the disabled "Read the problems aloud" box: an engine is installed but
+        //: does not start; one or two short lines.
+        unavailable_ = QCoreApplication::translate("Speech", "The speech engine does not start.");
+        speech_.reset();
+        return;
+    }
+    const QLocale wanted = ProgramLocale();
+    const QList<QLocale> locales = speech_->availableLocales();
+    QLocale chosen;
+    bool found = false;
+    for (const QLocale& locale : locales) {
+        if (locale.language() == wanted.language()) {
+            chosen = locale;
+            found = true;
+            if (locale.territory() == wanted.territory()) {
+                break;
+            }
+        }
+    }
+    if (!found) {
+        //: Tooltip of the disabled "Read the problems aloud" box: the speech engine cannot
+        //: speak the program's language; one or two short lines.
+        unavailable_ = QCoreApplication::translate(
+            "Speech", "The speech engine has no voice for this language.");
+        speech_.reset();
+        return;
+    }
+    speech_->setLocale(chosen);
+    if (speech_->availableVoices().isEmpty()) {
+        unavailable_ = QCoreApplication::translate(
+            "Speech", "The speech engine has no voice for this language.");
+        speech_.reset();
+        return;
+    }
+    // An engine may only find out when it first speaks that there is nothing to play the sound
+    // on; from then on the Drill tab says so.
+    QObject::connect(speech_.get(), &QTextToSpeech::stateChanged, speech_.get(),
+                     [this](QTextToSpeech::State state) {
+                         if (state == QTextToSpeech::Error && unavailable_.isEmpty()) {
+                             //: Tooltip of the disabled "Read the problems aloud" box: the
+                             //: computer has no sound output; one or two short lines.
+                             unavailable_ = QCoreApplication::translate(
+                                 "Speech", "This computer has no sound output to read aloud with.");
+                         }
+                     });
+}
+
+QString QtSpeech::unavailableReason() {
+    prepare();
+    return unavailable_;
+}
+
+void QtSpeech::say(const QString& text) {
+    prepare();
+    if (speech_ != nullptr && unavailable_.isEmpty()) {
+        speech_->say(text);
+    }
+}
+
+}  // namespace tallimo

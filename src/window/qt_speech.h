@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Speech through Qt's text-to-speech, in the program's language. The engine (speech-dispatcher
+// or flite, whichever Qt finds first) is made on first use, never at start-up.
+#pragma once
+
+#include <QLocale>
+#include <memory>
+
+#include "window/speech.h"
+
+class QTextToSpeech;
+
+namespace tallimo {
+
+class QtSpeech final : public Speech {
+  public:
+    // engine: a Qt Speech engine name ("flite", "speechd"); empty for Qt's choice.
+    explicit QtSpeech(QString engine = {});
+    ~QtSpeech() override;
+
+    QString unavailableReason() override;
+    void say(const QString& text) override;
+
+    // The engine, once made (null before); tests follow its state.
+    QTextToSpeech* engine() const { return speech_.get(); }
+
+  private:
+    // Makes the engine and picks a voice of the language the first time; the reason it cannot
+    // speak stays for the whole run.
+    void prepare();
+
+    QString engineName_;
+    bool prepared_ = false;
+    QString unavailable_;
+    std::unique_ptr<QTextToSpeech> speech_;
+};
+
+}  // namespace tallimo
