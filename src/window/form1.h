@@ -60,6 +60,13 @@ class Form1 final : public QWidget, public DrillView {
     // the program wear it too.
     const QImage& backgroundPicture() const { return background_; }
 
+    // The scale the window's contents are drawn at, in percent (window_scale.h). scaleTo takes
+    // one of the steps, as Ctrl++, Ctrl+- and Ctrl+0 do: the contents grow or shrink and the
+    // window with them, unless it is maximized; a step larger than the screen is refused.
+    // Resizing the window by hand picks the largest step that fits it. The step is remembered.
+    int scalePercent() const;
+    void scaleTo(int percent);
+
     DrillState& drillState() { return drillState_; }
     // Timer1: the build guard, running while a drill problem is being built.
     BuildGuard& buildGuard() { return timer1_; }
@@ -79,11 +86,15 @@ class Form1 final : public QWidget, public DrillView {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void createControls(ControlGroup group);
     void fillChoiceLists();
     void orderTabs();
+    void applyScale(int percent);
+    // Every built control at its place and in its font at the windows' scale.
+    void placeControls();
 
     // Kept as decoded, one grey byte a pixel: painting reads it directly, and it holds a quarter
     // of what a screen-format pixmap would.

@@ -7,6 +7,10 @@
 
 namespace tallimo {
 
+// At the windows' scale: a point size given for the standard size grows with the window.
 QFont WindowFont(double pointSize, bool bold = false);
+
+// Another font (the application's, in a message box) at the windows' scale.
+QFont ScaledFont(const QFont& font);
 
 }  // namespace tallimo
