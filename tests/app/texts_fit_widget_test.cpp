@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,9 +19,12 @@
 #include "app/program.h"
 #include "support/temporary_home.h"
 #include "support/text_fit.h"
+#include "window/form1_controls.h"
 #include "window/message_box.h"
+#include "window/settings_store.h"
 #include "window/ui_catalogs.h"
 #include "window/ui_language.h"
+#include "window/window_scale.h"
 #include "worksheet/dialog.h"
 #include "worksheet/generate_test.h"
 
@@ -37,8 +41,9 @@ class ViewerThatNeverStarts final : public HelpViewerStarter {
 // The save dialog's drives and folders are the user's, not the program's texts.
 const QStringList kDialogUserContent{QStringLiteral("Drive1"), QStringLiteral("Dir1")};
 
-// Walks the program in the language given, measuring each screen and each message it shows.
-TextFit WalkEveryScreen(const QString& language) {
+// Walks the program in the language given, measuring each screen and each message it shows, with
+// the window made large enough for the scale given.
+TextFit WalkEveryScreen(const QString& language, int scale = kStandardScale) {
     TextFit fit;
     SetUiLanguage(language);
     const UiCatalogs catalogs;
@@ -55,6 +60,10 @@ TextFit WalkEveryScreen(const QString& language) {
     Program program(seams);
     program.show();
     Form1& form = program.form1();
+    if (scale != kStandardScale) {
+        form.resize(Form1ClientSize(scale));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form.scalePercent() == scale; }, 2000)) << scale;
+    }
     const auto click = [&](const char* name) {
         form.control<QPushButton>(QLatin1String(name))->click();
     };
@@ -131,13 +140,19 @@ bool HasLetters(const QString& text) {
 
 class TextsFit : public ::testing::Test {
   protected:
-    void TearDown() override { SetUiLanguage(QStringLiteral("en")); }
+    void TearDown() override {
+        SetUiLanguage(QStringLiteral("en"));
+        TheSettingsStore().remove(QStringLiteral("Window/Scale"));
+        SetWindowScalePercent(kStandardScale);
+    }
 };
 
 // The English window keeps its layout as it was made, and two operations were always wider than
 // their list: the closed list shows "Substracti" and "Multiplica". Every other text fits.
 const QStringList kEnglishAsItWasMade{QStringLiteral("drill set-up: Combo1: \"Substraction\" "),
                                       QStringLiteral("drill set-up: Combo1: \"Multiplication\" ")};
+
+QStringList UnexpectedFaults(const QString& language, const TextFit& fit);
 
 bool MadeSo(const QString& language, const QString& fault) {
     if (language != QLatin1String("en")) {
@@ -151,23 +166,50 @@ bool MadeSo(const QString& language, const QString& fault) {
     return false;
 }
 
-TEST_F(TextsFit, EveryTextFitsItsControlOnEveryScreenInEveryLanguage) {
+QStringList UnexpectedFaults(const QString& language, const TextFit& fit) {
+    QStringList faults;
+    for (const QString& fault : fit.faults()) {
+        if (!MadeSo(language, fault)) {
+            faults << fault;
+        }
+    }
+    return faults;
+}
+
+QStringList EveryLanguage() {
     QStringList languages{QStringLiteral("en")};
     languages << TranslatedLanguages();
-    for (const QString& language : languages) {
+    return languages;
+}
+
+TEST_F(TextsFit, EveryTextFitsItsControlOnEveryScreenInEveryLanguage) {
+    for (const QString& language : EveryLanguage()) {
         const TextFit fit = WalkEveryScreen(language);
-        QStringList faults;
-        for (const QString& fault : fit.faults()) {
-            if (!MadeSo(language, fault)) {
-                faults << fault;
-            }
-        }
+        const QStringList faults = UnexpectedFaults(language, fit);
         EXPECT_TRUE(faults.isEmpty())
             << language.toStdString() << ": " << faults.first().toStdString() << "\n("
             << faults.size() << " in all)\n"
             << faults.join(QLatin1Char('\n')).toStdString();
     }
 }
+
+// Larger, the fonts grow with the places: every text still fits, in every language.
+class TextsFitLarger : public TextsFit, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TextsFitLarger, EveryTextFitsAtThisScale) {
+    const int scale = GetParam();
+    for (const QString& language : EveryLanguage()) {
+        const TextFit fit = WalkEveryScreen(language, scale);
+        const QStringList faults = UnexpectedFaults(language, fit);
+        EXPECT_TRUE(faults.isEmpty())
+            << scale << " %, " << language.toStdString() << ": " << faults.first().toStdString()
+            << "\n(" << faults.size() << " in all)\n"
+            << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLargerStep, TextsFitLarger,
+                         ::testing::Values(125, 150, 200, 250, 300));
 
 TEST_F(TextsFit, InGermanEveryWordOnEveryScreenIsGerman) {
     const TextFit english = WalkEveryScreen(QStringLiteral("en"));
