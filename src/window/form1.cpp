@@ -124,6 +124,7 @@ Form1::Form1(MonotonicClock& buildClock, QWidget* parent)
     setMinimumSize(Form1ClientSize(kStandardScale));
     resize(Form1ClientSize());
     move(kScreenPlace);
+    keepOnScreen();
     AddScaleKeys(*this);
     // Only the welcome screen shows at start-up; building the other screens' controls as well
     // would cost start-up time and memory for controls nobody may ever see.
@@ -288,6 +289,25 @@ void Form1::scaleTo(int percent) {
     // A maximized or full-screen window keeps its size; the contents sit at its top left.
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
         resize(Form1ClientSize());
+        keepOnScreen();
+    }
+}
+
+void Form1::keepOnScreen() {
+    if (screen() == nullptr) {
+        return;
+    }
+    // Grown from its place, the window (with its frame, once it has one) may run past the
+    // screen's right or bottom edge; it moves back as far as it must, never past the top left.
+    const QRect room = screen()->availableGeometry();
+    const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize();
+    QPoint place = pos();
+    place.setX(
+        std::max(room.left(), std::min(place.x(), room.right() + 1 - width() - frame.width())));
+    place.setY(
+        std::max(room.top(), std::min(place.y(), room.bottom() + 1 - height() - frame.height())));
+    if (place != pos()) {
+        move(place);
     }
 }
 

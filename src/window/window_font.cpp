@@ -2,10 +2,10 @@
 #include "window/window_font.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 #include "window/window_scale.h"
@@ -19,25 +19,18 @@ double ScaleFactor() {
     return WindowScalePercent() / double(kStandardScale);
 }
 
-// The font's point size times the windows' scale, rounded down to whole pixels of the screen, and
-// further down until its line is no taller than the standard line times the scale: hinting rounds
-// a font's height and widths, so they do not grow in proportion, and a text that fits its
-// control at the standard size must still fit it larger.
-double ScaledPointSize(const QFont& standard) {
+// The font's point size times the windows' scale, in whole pixels of the screen and always a little
+// short of the proportional size: hinting rounds a font's height and widths up and down, so they
+// do not grow in proportion, and a text that fits its control at the standard size must still fit
+// it larger. (Measuring each size instead would load fonts before the window first shows.)
+double ScaledPointSize(double pointSize) {
     if (WindowScalePercent() == kStandardScale) {
-        return standard.pointSizeF();
+        return pointSize;
     }
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double pixelsPerPoint = (screen != nullptr ? screen->logicalDotsPerInchY() : 96) / 72;
-    const double tallest = QFontMetrics(standard).height() * ScaleFactor();
-    int pixels = int(std::floor(standard.pointSizeF() * ScaleFactor() * pixelsPerPoint + 1e-6));
-    QFont trial = standard;
-    for (; pixels > 1; --pixels) {
-        trial.setPointSizeF(pixels / pixelsPerPoint);
-        if (QFontMetrics(trial).height() <= tallest + 1e-6) {
-            break;
-        }
-    }
+    const double proportional = pointSize * ScaleFactor() * pixelsPerPoint;
+    const double pixels = std::max(1.0, std::ceil(proportional - 1e-6) - 1);
     return pixels / pixelsPerPoint;
 }
 
@@ -49,18 +42,17 @@ QFont WindowFont(double pointSize, bool bold) {
     QFont font = QApplication::font();
     font.setStyleHint(QFont::SansSerif);
     font.setFamilies({QStringLiteral("Liberation Sans"), font.family()});
-    font.setPointSizeF(pointSize);
+    font.setPointSizeF(ScaledPointSize(pointSize));
     font.setBold(bold);
-    font.setPointSizeF(ScaledPointSize(font));
     return font;
 }
 
 QFont ScaledFont(const QFont& font) {
     QFont scaled = font;
     if (font.pointSizeF() > 0) {
-        scaled.setPointSizeF(ScaledPointSize(font));
+        scaled.setPointSizeF(ScaledPointSize(font.pointSizeF()));
     } else if (font.pixelSize() > 0) {
-        scaled.setPixelSize(int(font.pixelSize() * ScaleFactor()));
+        scaled.setPixelSize(std::max(1, int(std::ceil(font.pixelSize() * ScaleFactor())) - 1));
     }
     return scaled;
 }

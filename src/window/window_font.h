@@ -7,8 +7,8 @@
 
 namespace tallimo {
 
-// At the windows' scale: a point size given for the standard size grows with the window (to a
-// whole pixel size whose lines are no taller than the standard ones times the scale).
+// At the windows' scale: a point size given for the standard size grows with the window (to the
+// whole pixel size just short of the proportional one).
 QFont WindowFont(double pointSize, bool bold = false);
 
 // Another font (the application's, in a message box) at the windows' scale.
