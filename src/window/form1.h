@@ -8,6 +8,8 @@
 //   start-up and each other screen's group the first time it is wanted (ensureGroup), paints the
 //   background, offers the screen helpers and carries out the drill view on its controls
 //   (form1_drill_view.cpp). It owns the drill state and the build guard Timer1 for the whole run.
+//   Its keys and its size set the windows' scale (window/window_scale.h), which TwipsToPixels and
+//   WindowFont apply to every control and to the windows it opens.
 //   DrillMode (drill/drill_mode.h) handles "Exercise", "Start" and the answers; it builds problems
 //   with the core (generation/next_problem.h) through an EventLoopYield that checks Timer1.
 //   PlanScreen (worksheet/plan_screen.h) handles "Create a test" and the grid of twelve counts;
