@@ -279,15 +279,17 @@ void Form1::scaleTo(int percent) {
     if (!IsScaleStep(percent) || percent == WindowScalePercent()) {
         return;
     }
-    // Larger than the screen has room for, the window could not be seen whole.
+    // A maximized or full-screen window keeps its size, and the contents sit at its top left;
+    // any other grows or shrinks with them. Larger than its room, the window could not be seen
+    // whole.
+    const bool keepsSize = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    const QSize room = keepsSize ? size() : RoomOn(screen());
     if (percent > WindowScalePercent() &&
-        LargestStepThatFits([](int step) { return Form1ClientSize(step); }, RoomOn(screen())) <
-            percent) {
+        LargestStepThatFits([](int step) { return Form1ClientSize(step); }, room) < percent) {
         return;
     }
     applyScale(percent);
-    // A maximized or full-screen window keeps its size; the contents sit at its top left.
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+    if (!keepsSize) {
         resize(Form1ClientSize());
         keepOnScreen();
     }

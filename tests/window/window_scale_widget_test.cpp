@@ -187,6 +187,28 @@ TEST_F(WindowScaleTest, KeysThroughTheWindowStepItsScaleAndTheStepIsRemembered) 
     EXPECT_EQ(again.form1().minimumSize(), Form1ClientSize(kStandardScale));
 }
 
+TEST_F(WindowScaleTest, AMaximizedWindowKeepsItsSizeAndItsContentsStepWithinIt) {
+    Program program;
+    Form1& form = program.form1();
+    form.showMaximized();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.isMaximized(); }, 2000));
+    const QSize maximized = form.size();
+    const auto fitting = [&] {
+        return LargestStepThatFits([](int step) { return Form1ClientSize(step); }, maximized);
+    };
+    EXPECT_EQ(form.scalePercent(), fitting());
+    PressInWindow(Qt::Key_Minus);
+    EXPECT_EQ(form.scalePercent(), PreviousScaleStep(fitting()));
+    PressInWindow(Qt::Key_Plus);
+    PressInWindow(Qt::Key_Plus);  // one step more than the window holds is refused
+    EXPECT_EQ(form.scalePercent(), fitting());
+    PressInWindow(Qt::Key_0);
+    EXPECT_EQ(form.scalePercent(), kStandardScale);
+    EXPECT_EQ(form.size(), maximized);
+}
+
 TEST_F(WindowScaleTest, ARememberedStepThatIsNoStepOrTooLargeForTheScreenIsNotTaken) {
     const int roomFor =
         LargestStepThatFits([](int step) { return Form1ClientSize(step); },
