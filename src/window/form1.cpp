@@ -17,6 +17,7 @@
 
 #include "window/caption_button.h"
 #include "window/form1_controls.h"
+#include "window/keep_on_screen.h"
 #include "window/program_end.h"
 #include "window/settings_store.h"
 #include "window/up_down_control.h"
@@ -124,7 +125,7 @@ Form1::Form1(MonotonicClock& buildClock, QWidget* parent)
     setMinimumSize(Form1ClientSize(kStandardScale));
     resize(Form1ClientSize());
     move(kScreenPlace);
-    keepOnScreen();
+    KeepOnScreen(*this);
     AddScaleKeys(*this);
     // Only the welcome screen shows at start-up; building the other screens' controls as well
     // would cost start-up time and memory for controls nobody may ever see.
@@ -291,25 +292,7 @@ void Form1::scaleTo(int percent) {
     applyScale(percent);
     if (!keepsSize) {
         resize(Form1ClientSize());
-        keepOnScreen();
-    }
-}
-
-void Form1::keepOnScreen() {
-    if (screen() == nullptr) {
-        return;
-    }
-    // Grown from its place, the window (with its frame, once it has one) may run past the
-    // screen's right or bottom edge; it moves back as far as it must, never past the top left.
-    const QRect room = screen()->availableGeometry();
-    const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize();
-    QPoint place = pos();
-    place.setX(
-        std::max(room.left(), std::min(place.x(), room.right() + 1 - width() - frame.width())));
-    place.setY(
-        std::max(room.top(), std::min(place.y(), room.bottom() + 1 - height() - frame.height())));
-    if (place != pos()) {
-        move(place);
+        KeepOnScreen(*this);
     }
 }
 

@@ -97,7 +97,6 @@ class Form1 final : public QWidget, public DrillView {
     void applyScale(int percent);
     // Every built control at its place and in its font at the windows' scale.
     void placeControls();
-    void keepOnScreen();
 
     // Kept as decoded, one grey byte a pixel: painting reads it directly, and it holds a quarter
     // of what a screen-format pixmap would.

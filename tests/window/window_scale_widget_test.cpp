@@ -300,6 +300,11 @@ TEST_F(WindowScaleTest, MessageBoxesAndTheSaveDialogFollowTheWindowsScale) {
             return QSize();
         }
         const QSize size = dialog->size();
+        // Larger, it moves back from the screen's edges rather than reach past them.
+        EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->geometry()))
+            << dialog->geometry().x() << "," << dialog->geometry().y() << " " << size.width() << "x"
+            << size.height() << " in " << dialog->screen()->availableGeometry().width() << "x"
+            << dialog->screen()->availableGeometry().height();
         const QFont font = dialog->findChild<QLineEdit*>(QStringLiteral("Text1"))->font();
         EXPECT_EQ(font.pointSizeF(), WindowFont(8.25).pointSizeF());
         dialog->CancelButton_Click();
