@@ -11,17 +11,21 @@
 #     IDLE_SECONDS of doing nothing on each screen: welcome, drill (Exercise, Start) and plan
 #     (Create a test). The screens are reached by clicking the real window with xdotool; the
 #     minimal window gets the same clicks, which land on nothing.
-# Tallimo runs three times in each round: in English (LANG=en_US.UTF-8) and in German (LANGUAGE=de,
+# Tallimo runs in each round in English (LANG=en_US.UTF-8) and in German (LANGUAGE=de,
 # LANG=de_DE.UTF-8), which loads its German catalog and Qt's, and whose figures are compared with
-# the English ones; and in English with a user's settings file (the plan, the drill's lists and the
+# the English ones; in English with a user's settings file (the plan, the drill's lists and the
 # save dialog's place as a teacher leaves them), whose start-up is compared with the English one
-# without it. Every other session starts with no settings at all (empty XDG_CONFIG_HOME and
-# XDG_CONFIG_DIRS of its own). Rounds rotate the order of the sessions; medians are compared as
+# without it; and at each larger scale of the window (Window/Scale in a settings file of the
+# session's own), clicking the same controls where the scale puts them: start-up at 200 % is
+# compared with 100 %, peak memory at 300 % with 100 %, and the idle CPU time at every scale with
+# the minimal window's. Every other session starts with no settings at all (empty XDG_CONFIG_HOME
+# and XDG_CONFIG_DIRS of its own). Rounds rotate the order of the sessions; medians are compared as
 # ratios.
 #
 #   bench/compare.sh [build dir]          (default: build)
 # Environment: RUNS (10) sessions of each program; IDLE_RUNS (3) of them measure idle time;
-# IDLE_SECONDS (10); SHOTS_DIR, where a screenshot of each screen of the first session goes.
+# IDLE_SECONDS (10); SHOTS_DIR, where a screenshot of each screen of the first session goes;
+# SCALES ("125 150 200 250 300"), the larger scales measured (200 and 300 are compared).
 set -euo pipefail
 
 build_dir=${1:-build}
@@ -30,6 +34,7 @@ idle_runs=${IDLE_RUNS:-3}
 idle_seconds=${IDLE_SECONDS:-10}
 shots_dir=${SHOTS_DIR:-$build_dir/bench/screens}
 settle_seconds=1
+scales=${SCALES-125 150 200 250 300}
 
 tallimo=$build_dir/src/tallimo
 minimal=$build_dir/bench/tallimo_minimal_window
@@ -56,7 +61,8 @@ trap cleanup EXIT
 
 # A display of our own: Xvfb picks a free number and writes it to the pipe once it accepts clients.
 mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Room for the window at 300 % (1122 x 735) from its place on the screen.
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 read -r display_number <"$work/display" || true
 [ -n "$display_number" ] || { cat "$work/xvfb.log" >&2; echo "compare.sh: Xvfb did not start" >&2; exit 1; }
@@ -66,11 +72,26 @@ export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir -p "$shots_dir"
 
-# Centre of a control given in twips (left, top, width, height), in window pixels (15 twips each).
-centre() { echo $((($1 + $3 / 2) / 15)) $((($2 + $4 / 2) / 15)); }
-read -r exercise_x exercise_y < <(centre 120 240 975 375)     # Command1 "Exercise"
-read -r start_x start_y < <(centre 2880 2760 1095 375)        # startbutton "Start"
-read -r create_x create_y < <(centre 1440 240 1095 375)       # Command2 "Create a test"
+# Centre of a control given in twips (left, top, width, height), in window pixels (15 twips each)
+# at the scale given first, in percent.
+centre() { echo $((($2 + $4 / 2) * $1 / 1500)) $((($3 + $5 / 2) * $1 / 1500)); }
+exercise=(120 240 975 375) # Command1 "Exercise"
+start=(2880 2760 1095 375) # startbutton "Start"
+create=(1440 240 1095 375) # Command2 "Create a test"
+
+# The scale of a session: tallimo-200 runs at 200 %, every other one at the standard 100 %.
+scale_of() {
+    case $1 in
+    *tallimo-[0-9]*) echo "${1##*-}" ;;
+    *) echo 100 ;;
+    esac
+}
+# A settings folder for each scale: empty for 100 % (a new user), else remembering the scale.
+mkdir -p "$work/config-100"
+for scale in $scales; do
+    mkdir -p "$work/config-$scale/Tallimo"
+    printf '[Window]\nScale=%s\n' "$scale" >"$work/config-$scale/Tallimo/Tallimo.conf"
+done
 
 cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
 wake_ups() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n + 0 }'; }
@@ -91,10 +112,12 @@ language_settings() {
     esac
 }
 
-# The settings a session starts with: a user's file for tallimo-settings, none for the others.
+# The settings a session starts with: a user's file for tallimo-settings, the remembered scale for
+# tallimo-200 and the like, none for the others.
 settings_home() {
     case $1 in
     *-settings) echo "$work/settings-user" ;;
+    *tallimo-[0-9]*) echo "$work/config-${1##*-}" ;;
     *) echo "$work/no-settings" ;;
     esac
 }
@@ -132,8 +155,10 @@ CONF
 session() {
     local name=$1 program=$2 measure_idle=$3 take_shots=$4
     local memory_file=$work/memory ms window pid size cpu drawn cpu_drawn watch_pid screen
+    local scale x y
     local -a language
     read -r -a language <<<"$(language_settings "$name")"
+    scale=$(scale_of "$name")
     rm -f "$memory_file"
     coproc WATCH {
         exec "$map_watch" "$gnu_time" -f %M -o "$memory_file" \
@@ -160,12 +185,15 @@ session() {
     for screen in welcome drill plan; do
         case $screen in
         drill)
-            xdotool mousemove --window "$window" "$exercise_x" "$exercise_y" click 1
+            read -r x y < <(centre "$scale" "${exercise[@]}")
+            xdotool mousemove --window "$window" "$x" "$y" click 1
             sleep 0.3
-            xdotool mousemove --window "$window" "$start_x" "$start_y" click 1
+            read -r x y < <(centre "$scale" "${start[@]}")
+            xdotool mousemove --window "$window" "$x" "$y" click 1
             ;;
         plan)
-            xdotool mousemove --window "$window" "$create_x" "$create_y" click 1
+            read -r x y < <(centre "$scale" "${create[@]}")
+            xdotool mousemove --window "$window" "$x" "$y" click 1
             ;;
         esac
         sleep "$settle_seconds"
@@ -182,7 +210,7 @@ session() {
         fi
         if [ "$take_shots" = yes ]; then
             # Off the window, so no button is drawn hovered.
-            xdotool mousemove 1000 700
+            xdotool mousemove 1590 1190
             sleep 0.2
             import -window "$window" "$shots_dir/$name-$screen.png"
         fi
@@ -200,6 +228,12 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else
 
 names=(tallimo tallimo-de tallimo-settings minimal)
 declare -A programs=([tallimo]=$tallimo [tallimo-de]=$tallimo [tallimo-settings]=$tallimo [minimal]=$minimal)
+scaled_names=()
+for scale in $scales; do
+    names+=("tallimo-$scale")
+    scaled_names+=("tallimo-$scale")
+    programs[tallimo-$scale]=$tallimo
+done
 
 echo "Warming up (one uncounted session each)..." >&2
 for name in "${names[@]}"; do
@@ -210,7 +244,7 @@ for name in "${names[@]}"; do
 done
 # The figures are only worth having if the clicks really changed Tallimo's screen, in either
 # language, and the German session really speaks German.
-for name in tallimo tallimo-de; do
+for name in tallimo tallimo-de "${scaled_names[@]}"; do
     if [ "$(identify -format "%#\n" "$shots_dir/$name"-{welcome,drill,plan}.png | sort -u | wc -l)" != 3 ]; then
         echo "compare.sh: $name's welcome, drill and plan screens look the same; see $shots_dir" >&2
         exit 1
@@ -220,6 +254,16 @@ if [ "$(identify -format "%#\n" "$shots_dir"/tallimo{,-de}-welcome.png | sort -u
     echo "compare.sh: Tallimo's welcome screen looks the same in German as in English; see $shots_dir" >&2
     exit 1
 fi
+# Each larger scale shows a window that much larger: 5610 x 3675 twips, 374 x 245 pixels at 100 %.
+for name in "${scaled_names[@]}"; do
+    scale=$(scale_of "$name")
+    expected="$(((5610 * scale + 750) / 1500))x$(((3675 * scale + 750) / 1500))"
+    shown=$(identify -format "%wx%h" "$shots_dir/$name-welcome.png")
+    if [ "$shown" != "$expected" ]; then
+        echo "compare.sh: $name showed a window of $shown, not $expected; see $shots_dir" >&2
+        exit 1
+    fi
+done
 
 load_before=$(cut -d ' ' -f 1-3 /proc/loadavg)
 for ((run = 1; run <= runs; run++)); do
@@ -297,6 +341,42 @@ row "CPU time used by the map (ms)" "$(in_ms tallimo-de.startup-cpu)" "$(in_ms t
 row "peak memory (MiB)" "$memory_de" "$memory_t" "$(within5 "$memory_de" "$memory_t")"
 row "peak memory on the welcome screen (MiB)" "$(in_mib tallimo-de.welcome-memory)" \
     "$(in_mib tallimo.welcome-memory)" "(for information)"
+# Larger scales against the standard one: the same program in English, its window remembered
+# larger. Start-up at 200 % within 10 %, peak memory at 300 % within 25 %, idle CPU time at every
+# scale the same as the minimal window's.
+within() {
+    awk -v r="$(ratio "$1" "$2")" -v most="$3" \
+        'BEGIN { print (r != "-" && r <= 1 + most / 100) ? "within " most " %: met" : "within " most " %: NOT met" }'
+}
+if [ "${#scaled_names[@]}" -gt 0 ]; then
+    echo
+    echo "| figure | larger | 100 % | ratio | goal |"
+    echo "|---|---:|---:|---:|---|"
+    for name in "${scaled_names[@]}"; do
+        scale=$(scale_of "$name")
+        startup_s=$(in_ms "$name.startup")
+        memory_s=$(in_mib "$name.memory")
+        startup_goal="(for information)"
+        memory_goal="(for information)"
+        [ "$scale" = 200 ] && startup_goal=$(within "$startup_s" "$startup_t" 10)
+        [ "$scale" = 300 ] && memory_goal=$(within "$memory_s" "$memory_t" 25)
+        row "start-up to first mapped window at $scale % (ms)" "$startup_s" "$startup_t" "$startup_goal"
+        row "start-up to first drawing at $scale % (ms)" "$(in_ms "$name.drawn")" "$(in_ms tallimo.drawn)" \
+            "(for information)"
+        row "CPU time used by the map at $scale % (ms)" "$(in_ms "$name.startup-cpu")" \
+            "$(in_ms tallimo.startup-cpu)" "(for information)"
+        row "peak memory at $scale % (MiB)" "$memory_s" "$memory_t" "$memory_goal"
+        for screen in welcome drill plan; do
+            [ -s "$work/$name.$screen.cpu" ] || continue
+            cpu_s=$(median "$work/$name.$screen.cpu")
+            cpu_m=$(median "$work/minimal.$screen.cpu")
+            same=$(awk -v a="$cpu_s" -v b="$cpu_m" -v tick="$tick_ms" \
+                'BEGIN { d = a - b; if (d < 0) d = -d; print (d <= tick) ? "same as minimal: met" : "same as minimal: NOT met" }')
+            row "CPU idle ${idle_seconds} s on $screen at $scale % (ms)" "$cpu_s" \
+                "$(median "$work/tallimo.$screen.cpu")" "$same"
+        done
+    done
+fi
 echo
 # With a user's settings file against without one: the same program in English.
 startup_s=$(in_ms tallimo-settings.startup)

@@ -9,15 +9,23 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShortcut>
+#include <algorithm>
+#include <limits>
 
 #include "window/caption_button.h"
 #include "window/form1_controls.h"
+#include "window/keep_on_screen.h"
 #include "window/program_end.h"
 #include "window/school_notation.h"
+#include "window/settings_store.h"
 #include "window/up_down_control.h"
 #include "window/window_background.h"
 #include "window/window_font.h"
 #include "window/window_role.h"
+#include "window/window_scale.h"
 
 namespace tallimo {
 
@@ -68,19 +76,58 @@ QFont FontFor(const ControlFont& wanted) {
     return WindowFont(wanted.pointSize, wanted.bold);
 }
 
+const QString kScaleKey = QStringLiteral("Window/Scale");
+
+// The room a window has on its screen, all of it where the screen is not known.
+QSize RoomOn(const QScreen* screen) {
+    return screen != nullptr
+               ? screen->availableGeometry().size()
+               : QSize(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+}
+
+// The scale the window had when the program last ran, as large as the screen allows.
+int RememberedScale(const QScreen* screen) {
+    const int remembered = TheSettingsStore().readInt(kScaleKey, kStandardScale,
+                                                      kScaleSteps.front(), kScaleSteps.back());
+    if (!IsScaleStep(remembered)) {
+        return kStandardScale;
+    }
+    const int fits =
+        LargestStepThatFits([](int step) { return Form1ClientSize(step); }, RoomOn(screen));
+    return std::min(remembered, fits);
+}
+
+// Ctrl++ (and Ctrl+=, where "+" needs Shift), Ctrl+- and Ctrl+0, anywhere in the window.
+void AddScaleKeys(Form1& form) {
+    const auto add = [&form](const QKeySequence& keys, auto step) {
+        auto* shortcut = new QShortcut(keys, &form);
+        QObject::connect(shortcut, &QShortcut::activated, &form,
+                         [&form, step] { form.scaleTo(step(WindowScalePercent())); });
+    };
+    add(QKeySequence(Qt::CTRL | Qt::Key_Plus), NextScaleStep);
+    add(QKeySequence(Qt::CTRL | Qt::Key_Equal), NextScaleStep);
+    add(QKeySequence(Qt::CTRL | Qt::Key_Minus), PreviousScaleStep);
+    add(QKeySequence(Qt::CTRL | Qt::Key_0), [](int) { return kStandardScale; });
+}
+
 }  // namespace
 
 Form1::Form1(MonotonicClock& buildClock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       background_(QStringLiteral(":/background.png")),
       timer1_(buildClock) {
     AnnounceMainWindowAsWindow();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QCoreApplication::translate("Form1", "Tallimo"));
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
-    setFixedSize(Form1ClientSize());
+    // The standard size is the smallest; larger, the contents grow by whole steps.
+    SetWindowScalePercent(RememberedScale(screen()));
+    setMinimumSize(Form1ClientSize(kStandardScale));
+    resize(Form1ClientSize());
     move(kScreenPlace);
+    KeepOnScreen(*this);
+    AddScaleKeys(*this);
     // Only the welcome screen shows at start-up; building the other screens' controls as well
     // would cost start-up time and memory for controls nobody may ever see.
     ensureGroup(ControlGroup::Welcome);
@@ -235,6 +282,58 @@ void Form1::hideDrillControls() {
 
 void Form1::hideWelcomeLabels() {
     setControlsVisible({QStringLiteral("Label1"), QStringLiteral("Label2")}, false);
+}
+
+int Form1::scalePercent() const {
+    return WindowScalePercent();
+}
+
+void Form1::scaleTo(int percent) {
+    if (!IsScaleStep(percent) || percent == WindowScalePercent()) {
+        return;
+    }
+    // A maximized or full-screen window keeps its size, and the contents sit at its top left;
+    // any other grows or shrinks with them. Larger than its room, the window could not be seen
+    // whole.
+    const bool keepsSize = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    const QSize room = keepsSize ? size() : RoomOn(screen());
+    if (percent > WindowScalePercent() &&
+        LargestStepThatFits([](int step) { return Form1ClientSize(step); }, room) < percent) {
+        return;
+    }
+    applyScale(percent);
+    if (!keepsSize) {
+        resize(Form1ClientSize());
+        KeepOnScreen(*this);
+    }
+}
+
+void Form1::applyScale(int percent) {
+    SetWindowScalePercent(percent);
+    placeControls();
+    update();
+    TheSettingsStore().write(kScaleKey, percent);
+}
+
+void Form1::placeControls() {
+    for (const ControlSpec& spec : Form1Controls()) {
+        if (!isGroupBuilt(spec.group)) {
+            continue;
+        }
+        QWidget* widget = control<QWidget>(spec.name);
+        widget->setGeometry(TwipsToPixels(spec.twips));
+        widget->setFont(FontFor(spec.font));
+    }
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The contents take the largest step the new size holds; the background fills the rest.
+    const int fits =
+        LargestStepThatFits([](int step) { return Form1ClientSize(step); }, event->size());
+    if (fits != WindowScalePercent()) {
+        applyScale(fits);
+    }
 }
 
 void Form1::paintEvent(QPaintEvent*) {

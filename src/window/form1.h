@@ -8,6 +8,8 @@
 //   start-up and each other screen's group the first time it is wanted (ensureGroup), paints the
 //   background, offers the screen helpers and carries out the drill view on its controls
 //   (form1_drill_view.cpp). It owns the drill state and the build guard Timer1 for the whole run.
+//   Its keys and its size set the windows' scale (window/window_scale.h), which TwipsToPixels and
+//   WindowFont apply to every control and to the windows it opens.
 //   DrillMode (drill/drill_mode.h) handles "Exercise", "Start" and the answers; it builds problems
 //   with the core (generation/next_problem.h) through an EventLoopYield that checks Timer1.
 //   PlanScreen (worksheet/plan_screen.h) handles "Create a test" and the grid of twelve counts;
@@ -60,6 +62,13 @@ class Form1 final : public QWidget, public DrillView {
     // the program wear it too.
     const QImage& backgroundPicture() const { return background_; }
 
+    // The scale the window's contents are drawn at, in percent (window_scale.h). scaleTo takes
+    // one of the steps, as Ctrl++, Ctrl+- and Ctrl+0 do: the contents grow or shrink and the
+    // window with them, unless it is maximized; a step larger than the screen is refused.
+    // Resizing the window by hand picks the largest step that fits it. The step is remembered.
+    int scalePercent() const;
+    void scaleTo(int percent);
+
     DrillState& drillState() { return drillState_; }
     // Timer1: the build guard, running while a drill problem is being built.
     BuildGuard& buildGuard() { return timer1_; }
@@ -81,11 +90,15 @@ class Form1 final : public QWidget, public DrillView {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void createControls(ControlGroup group);
     void fillChoiceLists();
     void orderTabs();
+    void applyScale(int percent);
+    // Every built control at its place and in its font at the windows' scale.
+    void placeControls();
 
     // Kept as decoded, one grey byte a pixel: painting reads it directly, and it holds a quarter
     // of what a screen-format pixmap would.

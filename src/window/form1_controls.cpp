@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 
+#include "window/window_scale.h"
+
 namespace tallimo {
 
 namespace {
@@ -199,8 +201,14 @@ std::vector<ControlSpec> BuildTable() {
 
 }  // namespace
 
+int TwipsToPixels(int twips, int scalePercent) {
+    // Rounded to the nearest pixel; at 100 % that is (twips + 7) / 15 exactly.
+    const int unit = kTwipsPerPixel * 100;
+    return (twips * scalePercent + unit / 2) / unit;
+}
+
 int TwipsToPixels(int twips) {
-    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+    return TwipsToPixels(twips, WindowScalePercent());
 }
 
 QRect TwipsToPixels(const QRect& twips) {
@@ -220,11 +228,15 @@ const std::vector<ControlSpec>& Form1Controls() {
 }
 
 QSize Form1ClientSize() {
+    return Form1ClientSize(WindowScalePercent());
+}
+
+QSize Form1ClientSize(int scalePercent) {
     int lowest = kOuterHeightTwips;
     for (const ControlSpec& spec : Form1Controls()) {
         lowest = std::max(lowest, spec.twips.y() + spec.twips.height() + kBottomMarginTwips);
     }
-    return {TwipsToPixels(kOuterWidthTwips), TwipsToPixels(lowest)};
+    return {TwipsToPixels(kOuterWidthTwips, scalePercent), TwipsToPixels(lowest, scalePercent)};
 }
 
 }  // namespace tallimo

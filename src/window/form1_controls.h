@@ -39,9 +39,11 @@ struct ControlSpec {
 
 constexpr int kTwipsPerPixel = 15;
 
-// Whole pixels at 15 twips a pixel (96 dpi); high-DPI scaling is Qt's business.
+// Whole pixels at 15 twips a pixel (96 dpi) at the windows' scale (window_scale.h), or at the
+// scale given; high-DPI scaling is Qt's business.
 QRect TwipsToPixels(const QRect& twips);
 int TwipsToPixels(int twips);
+int TwipsToPixels(int twips, int scalePercent);
 
 // The caption in the language in use.
 QString TranslatedCaption(const ControlSpec& spec);
@@ -50,7 +52,8 @@ QString TranslatedCaption(const ControlSpec& spec);
 const std::vector<ControlSpec>& Form1Controls();
 
 // The window's inside: its nominal 5610 x 3555 twips, grown until the lowest control (Exit,
-// whose bottom edge lies below that) is not cut off.
+// whose bottom edge lies below that) is not cut off; at the windows' scale, or at the one given.
 QSize Form1ClientSize();
+QSize Form1ClientSize(int scalePercent);
 
 }  // namespace tallimo

@@ -5,6 +5,9 @@
 #include <QMessageBox>
 #include <utility>
 
+#include "window/window_font.h"
+#include "window/window_scale.h"
+
 namespace tallimo {
 
 namespace {
@@ -23,6 +26,10 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text
     box->setIcon(QMessageBox::NoIcon);
     box->setText(text);
     box->setStandardButtons(QMessageBox::Ok);
+    // As large as the main window is drawn.
+    if (WindowScalePercent() != kStandardScale) {
+        box->setFont(ScaledFont(box->font()));
+    }
     return box;
 }
 

@@ -3,15 +3,58 @@
 
 #include <QCoreApplication>
 #include <QStyle>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+
+#include "window/window_scale.h"
 
 namespace tallimo {
 
 namespace {
 
+// An arrow button of the spin control. The style draws its arrow no larger than it is at the
+// standard size; when the window is drawn larger, the arrow is drawn here, as large as its button.
+class ArrowButton final : public QToolButton {
+  public:
+    using QToolButton::QToolButton;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (WindowScalePercent() == kStandardScale) {
+            QToolButton::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        const bool up = option.arrowType == Qt::UpArrow;
+        option.arrowType = Qt::NoArrow;
+        option.features &= ~QStyleOptionToolButton::Arrow;
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+
+        // A triangle twice as wide as it is high, filling three fifths of the button.
+        const QRectF inside = QRectF(rect());
+        const double width = std::min(inside.width(), inside.height() * 2) * 0.6;
+        const double height = width / 2;
+        const QPointF centre = inside.center();
+        const double tipY = up ? centre.y() - height / 2 : centre.y() + height / 2;
+        const double baseY = up ? centre.y() + height / 2 : centre.y() - height / 2;
+        const QPointF corners[] = {QPointF(centre.x(), tipY),
+                                   QPointF(centre.x() + width / 2, baseY),
+                                   QPointF(centre.x() - width / 2, baseY)};
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                         QPalette::ButtonText));
+        painter.drawPolygon(corners, 3);
+    }
+};
+
 QToolButton* MakeArrow(Qt::ArrowType arrow, QWidget* parent) {
-    auto* button = new QToolButton(parent);
+    auto* button = new ArrowButton(parent);
     button->setArrowType(arrow);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     button->setMinimumSize(1, 1);

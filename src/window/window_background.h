@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The background every window of the program wears: orange under the brushed-metal texture,
-// which is drawn from the top-left corner at its own size and repeated if the window is larger.
+// which is drawn from the top-left corner, at its own size times the windows' scale, and repeated
+// if the window is larger.
 #pragma once
 
 #include <QImage>

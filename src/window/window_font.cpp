@@ -2,9 +2,39 @@
 #include "window/window_font.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+#include "window/window_scale.h"
 
 namespace tallimo {
+
+namespace {
+
+// Exactly 1 at the standard scale, so standard fonts are the sizes asked for.
+double ScaleFactor() {
+    return WindowScalePercent() / double(kStandardScale);
+}
+
+// The font's point size times the windows' scale, in whole pixels of the screen and always a little
+// short of the proportional size: hinting rounds a font's height and widths up and down, so they
+// do not grow in proportion, and a text that fits its control at the standard size must still fit
+// it larger. (Measuring each size instead would load fonts before the window first shows.)
+double ScaledPointSize(double pointSize) {
+    if (WindowScalePercent() == kStandardScale) {
+        return pointSize;
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double pixelsPerPoint = (screen != nullptr ? screen->logicalDotsPerInchY() : 96) / 72;
+    const double proportional = pointSize * ScaleFactor() * pixelsPerPoint;
+    const double pixels = std::max(1.0, std::ceil(proportional - 1e-6) - 1);
+    return pixels / pixelsPerPoint;
+}
+
+}  // namespace
 
 QFont WindowFont(double pointSize, bool bold) {
     // With Liberation Sans, "Choose what you wish to exercise:" ends before its list; without
@@ -12,9 +42,19 @@ QFont WindowFont(double pointSize, bool bold) {
     QFont font = QApplication::font();
     font.setStyleHint(QFont::SansSerif);
     font.setFamilies({QStringLiteral("Liberation Sans"), font.family()});
-    font.setPointSizeF(pointSize);
+    font.setPointSizeF(ScaledPointSize(pointSize));
     font.setBold(bold);
     return font;
+}
+
+QFont ScaledFont(const QFont& font) {
+    QFont scaled = font;
+    if (font.pointSizeF() > 0) {
+        scaled.setPointSizeF(ScaledPointSize(font.pointSizeF()));
+    } else if (font.pixelSize() > 0) {
+        scaled.setPixelSize(std::max(1, int(std::ceil(font.pixelSize() * ScaleFactor())) - 1));
+    }
+    return scaled;
 }
 
 }  // namespace tallimo

@@ -7,6 +7,11 @@
 
 namespace tallimo {
 
+// At the windows' scale: a point size given for the standard size grows with the window (to the
+// whole pixel size just short of the proportional one).
 QFont WindowFont(double pointSize, bool bold = false);
+
+// Another font (the application's, in a message box) at the windows' scale.
+QFont ScaledFont(const QFont& font);
 
 }  // namespace tallimo

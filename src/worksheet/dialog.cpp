@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "window/form1_controls.h"
+#include "window/keep_on_screen.h"
 #include "window/message_box.h"
 #include "window/program_end.h"
 #include "window/window_background.h"
@@ -85,6 +86,7 @@ Dialog::Dialog(WorksheetContext& context)
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(ClientSize());
     move(kScreenPlace);
+    KeepOnScreen(*this);  // drawn larger with the main window, it may reach past the screen
     setModal(false);
     setFont(WindowFont(8.25));
     createControls();
@@ -302,6 +304,7 @@ void Dialog::showEvent(QShowEvent* event) {
         windowHandle()->setTransientParent(context_.mainWindow->windowHandle());
     }
     QDialog::showEvent(event);
+    KeepOnScreen(*this);  // now with its frame
 }
 
 void Dialog::reject() {

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <map>
 #include <memory>
@@ -29,10 +30,12 @@
 #include "support/recording_speech.h"
 #include "support/temporary_home.h"
 #include "support/text_fit.h"
+#include "window/form1_controls.h"
 #include "window/message_box.h"
 #include "window/settings_store.h"
 #include "window/ui_catalogs.h"
 #include "window/ui_language.h"
+#include "window/window_scale.h"
 #include "worksheet/dialog.h"
 #include "worksheet/folder_list.h"
 #include "worksheet/generate_test.h"
@@ -78,8 +81,9 @@ void WalkLevelsTab(TextFit& fit, SettingsDialog& dialog) {
     EXPECT_FALSE(dialog.isVisible());
 }
 
-// Walks the program in the language given, measuring each screen and each message it shows.
-TextFit WalkEveryScreen(const QString& language) {
+// Walks the program in the language given, measuring each screen and each message it shows, with
+// the window made large enough for the scale given.
+TextFit WalkEveryScreen(const QString& language, int scale = kStandardScale) {
     TextFit fit;
     SetUiLanguage(language);
     const UiCatalogs catalogs;
@@ -113,6 +117,10 @@ TextFit WalkEveryScreen(const QString& language) {
     counting.countAnswers = true;
     counting.bringBackMissed = true;
     program.drillMode().setOptions(counting);
+    if (scale != kStandardScale) {
+        form.resize(Form1ClientSize(scale));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form.scalePercent() == scale; }, 2000)) << scale;
+    }
     const auto click = [&](const char* name) {
         form.control<QPushButton>(QLatin1String(name))->click();
     };
@@ -228,7 +236,11 @@ bool HasLetters(const QString& text) {
 
 class TextsFit : public ::testing::Test {
   protected:
-    void TearDown() override { SetUiLanguage(QStringLiteral("en")); }
+    void TearDown() override {
+        SetUiLanguage(QStringLiteral("en"));
+        TheSettingsStore().remove(QStringLiteral("Window/Scale"));
+        SetWindowScalePercent(kStandardScale);
+    }
 };
 
 // The English window keeps its layout as it was made, and two operations were always wider than
@@ -238,6 +250,8 @@ const QStringList kEnglishAsItWasMade{
     QStringLiteral("drill set-up: Combo1: \"Multiplication\" "),
     QStringLiteral("drill set-up, own levels: Combo1: \"Substraction\" "),
     QStringLiteral("drill set-up, own levels: Combo1: \"Multiplication\" ")};
+
+QStringList UnexpectedFaults(const QString& language, const TextFit& fit);
 
 bool MadeSo(const QString& language, const QString& fault) {
     if (language != QLatin1String("en")) {
@@ -251,23 +265,50 @@ bool MadeSo(const QString& language, const QString& fault) {
     return false;
 }
 
-TEST_F(TextsFit, EveryTextFitsItsControlOnEveryScreenInEveryLanguage) {
+QStringList UnexpectedFaults(const QString& language, const TextFit& fit) {
+    QStringList faults;
+    for (const QString& fault : fit.faults()) {
+        if (!MadeSo(language, fault)) {
+            faults << fault;
+        }
+    }
+    return faults;
+}
+
+QStringList EveryLanguage() {
     QStringList languages{QStringLiteral("en")};
     languages << TranslatedLanguages();
-    for (const QString& language : languages) {
+    return languages;
+}
+
+TEST_F(TextsFit, EveryTextFitsItsControlOnEveryScreenInEveryLanguage) {
+    for (const QString& language : EveryLanguage()) {
         const TextFit fit = WalkEveryScreen(language);
-        QStringList faults;
-        for (const QString& fault : fit.faults()) {
-            if (!MadeSo(language, fault)) {
-                faults << fault;
-            }
-        }
+        const QStringList faults = UnexpectedFaults(language, fit);
         EXPECT_TRUE(faults.isEmpty())
             << language.toStdString() << ": " << faults.first().toStdString() << "\n("
             << faults.size() << " in all)\n"
             << faults.join(QLatin1Char('\n')).toStdString();
     }
 }
+
+// Larger, the fonts grow with the places: every text still fits, in every language.
+class TextsFitLarger : public TextsFit, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TextsFitLarger, EveryTextFitsAtThisScale) {
+    const int scale = GetParam();
+    for (const QString& language : EveryLanguage()) {
+        const TextFit fit = WalkEveryScreen(language, scale);
+        const QStringList faults = UnexpectedFaults(language, fit);
+        EXPECT_TRUE(faults.isEmpty())
+            << scale << " %, " << language.toStdString() << ": " << faults.first().toStdString()
+            << "\n(" << faults.size() << " in all)\n"
+            << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLargerStep, TextsFitLarger,
+                         ::testing::Values(125, 150, 200, 250, 300));
 
 TEST_F(TextsFit, InGermanEveryWordOnEveryScreenIsGerman) {
     const TextFit english = WalkEveryScreen(QStringLiteral("en"));

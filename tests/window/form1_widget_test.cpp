@@ -203,13 +203,16 @@ TEST(Form1, BuildsEveryNamedControlOfTheRightKindAtItsPlace) {
     EXPECT_EQ(form.control<QWidget>("Label8(5)")->x(), 232);
 }
 
-TEST(Form1, IsFixedInSizeAndCutsNoControlOff) {
+// The standard size is where a new user starts and the smallest the window gets; it may be made
+// larger (its contents then grow by steps, window_scale_widget_test.cpp).
+TEST(Form1, StartsAtItsStandardSizeNeverSmallerAndCutsNoControlOff) {
     Program program;
     Form1& form = program.form1();
     BuildEveryScreen(form);
-    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_EQ(form.size(), QSize(374, 245));
+    EXPECT_EQ(form.minimumSize(), form.size());
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(form.windowFlags() & Qt::WindowCloseButtonHint);
     for (const ControlSpec& spec : Form1Controls()) {
         if (spec.kind == ControlKind::Label) {
