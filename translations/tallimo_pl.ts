@@ -89,7 +89,7 @@
     <message>
         <source>Wrong, the correct awnser is %1.</source>
         <extracomment>After a wrong answer; %1 is the correct answer, a whole number such as 42 or -4, and %2 the problem solved in the drill&apos;s signs, such as &quot;6 x 9 = 54&quot; (use either or both). (The English is misspelt on purpose.)</extracomment>
-        <translation>Źle! Poprawna odpowiedź to %1.</translation>
+        <translation>Źle! Poprawna odpowiedź: %2.</translation>
     </message>
     <message>
         <source>Right: %1 of %2</source>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "generation/level_drill.h"
 
+#include "generation/problem_notation.h"
 #include "text/number_text.h"
 
 namespace tallimo {
@@ -48,7 +49,15 @@ void DoTheLevelProblem(DrillState& s, LevelBook& levels, DrillView& view) {
     const auto operation = static_cast<Operation>(s.operation);
     const auto difficulty = static_cast<Difficulty>(s.difficulty);
     RandomSource& random = CurrentRandomSource();
-    const LevelProblem problem = levels.NextDrillProblem(operation, difficulty, random);
+    LevelProblem problem;
+    if (s.repeatProblem && s.repeatProblem->operation == s.operation) {
+        // A missed problem comes back as itself, its answer asked for and its choices drawn anew.
+        problem.operation = operation;
+        problem.numbers = {static_cast<int>(s.repeatProblem->first),
+                           static_cast<int>(s.repeatProblem->second)};
+    } else {
+        problem = levels.NextDrillProblem(operation, difficulty, random);
+    }
 
     s.operatorText = DrillSign(operation);
     s.firstOperand = problem.numbers.first;
@@ -73,7 +82,13 @@ void DoTheLevelProblem(DrillState& s, LevelBook& levels, DrillView& view) {
     if (s.answerStyle == kTypedAnswer) {
         view.ShowTypedAnswer();
     }
-    view.ShowQuestion(DrillQuestion(problem));
+    // A whole problem is asked in the school's signs, as the standard levels ask it.
+    view.ShowQuestion(
+        problem.asked == AskedPart::kAnswer
+            ? QuestionText(DrillProblem{static_cast<std::uint8_t>(operation), problem.numbers.first,
+                                        problem.numbers.second},
+                           s.notation)
+            : DrillQuestion(problem));
     view.EnableChoices(true);
     view.StopBuildGuard();
 }

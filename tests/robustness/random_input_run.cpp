@@ -218,6 +218,7 @@ RandomInputRun::RandomInputRun(std::uint64_t seed)
     ProgramSeams seams;
     seams.buildClock = &buildClock_;
     seams.helpViewer = &helpViewer_;
+    seams.speech = &speech_;
     seams.helpFolders = {elsewhere_.filePath(QStringLiteral("help"))};
     // A PDF file, and every fifth job no printer at all, as on a system without a default one.
     seams.printers = [this]() -> std::unique_ptr<QPrinter> {

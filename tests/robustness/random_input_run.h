@@ -29,6 +29,7 @@
 #include "support/temporary_home.h"
 #include "support/worksheet_lines_check.h"
 #include "window/message_box.h"
+#include "window/speech.h"
 
 class QWidget;
 
@@ -188,6 +189,14 @@ class RandomInputRun {
     ScopedSeedClock useSeedClock_{seedClock_};
     StallingClock buildClock_;
     HelpViewer helpViewer_;
+    // Reading aloud is heard by nobody here: a real engine would only slow the run down, and a
+    // record of every word would grow with the run.
+    class SilentSpeech final : public Speech {
+      public:
+        QString unavailableReason() override { return {}; }
+        void say(const QString&) override {}
+    };
+    SilentSpeech speech_;
     std::string messageFault_;
     std::set<QString> savesReported_;  // the files "File Created!" named in this event
     ScopedMessageHandler recordMessages_;
