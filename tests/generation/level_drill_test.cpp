@@ -12,6 +12,7 @@
 #include "generation/level_draw.h"
 #include "generation/next_problem.h"
 #include "generation/number_set.h"
+#include "generation/problem_notation.h"
 #include "support/scripted_random.h"
 
 namespace tallimo {
@@ -240,6 +241,41 @@ TEST(LevelDrill, EveryProblemKeepsItsLevelAndForm) {
             } else {
                 EXPECT_LT(asked["answer"], kDraws / 10);
             }
+        }
+    }
+}
+
+// A missed problem the drill brings back is that problem, whole, whatever the level's form, asked
+// in the school's signs, with one right choice among four.
+TEST(LevelDrill, AMissedProblemComesBackWholeInTheSchoolsSigns) {
+    ScriptedRandom random(5);
+    ScopedRandomSource useRandom(random);
+    Level level;
+    level.operation = kMultiplication;
+    level.difficulty = kEasy;
+    level.first = ParseNumberSet("0-10").value();
+    level.second = ParseNumberSet("6").value();
+    LevelBook book;
+    book.SetLevel(level);
+    book.SetForm(ProblemForm::kFindAMissingNumber);
+    ProblemNotation german;
+    german.signs[kMultiplication] = "\xc2\xb7";
+    german.questionForm = "%1 = ?";
+    for (std::uint8_t style : {kMultipleChoice, kTypedAnswer}) {
+        DrillState s;
+        s.operation = kMultiplication;
+        s.difficulty = kEasy;
+        s.answerStyle = style;
+        s.notation = german;
+        s.repeatProblem = DrillProblem{kMultiplication, 7, 6};
+        RecordingDrillView view;
+        CountingYield yield;
+        BuildNextProblem(s, &book, view, yield);
+        EXPECT_EQ(view.questions.back(), "7 \xc2\xb7 6 = ?");
+        EXPECT_EQ(s.expectedAnswerText, "42");
+        if (style == kMultipleChoice) {
+            EXPECT_EQ(s.choices[static_cast<std::size_t>(s.correctSlot)], 42);
+            EXPECT_EQ(std::count(s.choices.begin() + 1, s.choices.end(), 42), 1);
         }
     }
 }
