@@ -15,7 +15,8 @@
 # LANG=de_DE.UTF-8), which loads its German catalog and Qt's, and whose figures are compared with
 # the English ones; in English with a user's settings file (the plan, the drill's lists and the
 # save dialog's place as a teacher leaves them), whose start-up is compared with the English one
-# without it; and at each larger scale of the window (Window/Scale in a settings file of the
+# without it; in English with every setting of the Drill tab on, whose start-up and idle CPU time
+# are compared with the plain English ones; and at each larger scale of the window (Window/Scale in a settings file of the
 # session's own), clicking the same controls where the scale puts them: start-up at 200 % is
 # compared with 100 %, peak memory at 300 % with 100 %, and the idle CPU time at every scale with
 # the minimal window's. Every other session starts with no settings at all (empty XDG_CONFIG_HOME
@@ -112,16 +113,22 @@ language_settings() {
     esac
 }
 
-# The settings a session starts with: a user's file for tallimo-settings, the remembered scale for
-# tallimo-200 and the like, none for the others.
+# The settings a session starts with: a user's file for tallimo-settings, every Drill-tab setting on
+# for tallimo-drill, the remembered scale for tallimo-200 and the like, none for the others.
 settings_home() {
     case $1 in
     *-settings) echo "$work/settings-user" ;;
+    *-drill) echo "$work/drill-config" ;;
     *tallimo-[0-9]*) echo "$work/config-${1##*-}" ;;
     *) echo "$work/no-settings" ;;
     esac
 }
 mkdir -p "$work/no-settings" "$work/no-school" "$work/settings-user/Tallimo" "$work/sheets"
+# Every setting of the Settings dialog's Drill tab on: the tally, missed problems brought back and
+# problems read aloud (Qt's speech engine is loaded on the drill screen).
+mkdir -p "$work/drill-config/Tallimo"
+printf '[Drill]\nCountAnswers=true\nBringBackMissed=true\nReadAloud=true\n' \
+    >"$work/drill-config/Tallimo/Tallimo.conf"
 # As the program writes it once a teacher has set the plan and the drill and saved a worksheet.
 cat >"$work/settings-user/Tallimo/Tallimo.conf" <<CONF
 [Drill]
@@ -226,8 +233,9 @@ session() {
 median() { sort -g "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
 
-names=(tallimo tallimo-de tallimo-settings minimal)
-declare -A programs=([tallimo]=$tallimo [tallimo-de]=$tallimo [tallimo-settings]=$tallimo [minimal]=$minimal)
+names=(tallimo tallimo-de tallimo-settings tallimo-drill minimal)
+declare -A programs=([tallimo]=$tallimo [tallimo-de]=$tallimo [tallimo-settings]=$tallimo
+    [tallimo-drill]=$tallimo [minimal]=$minimal)
 scaled_names=()
 for scale in $scales; do
     names+=("tallimo-$scale")
@@ -389,5 +397,22 @@ row "start-up to first drawing in it (ms)" "$(in_ms tallimo-settings.drawn)" "$(
 row "CPU time used by the map (ms)" "$(in_ms tallimo-settings.startup-cpu)" "$(in_ms tallimo.startup-cpu)" \
     "(for information)"
 row "peak memory (MiB)" "$(in_mib tallimo-settings.memory)" "$memory_t" "(for information)"
+echo
+# Every Drill-tab setting on against none: start-up must not grow (speech is loaded only on the
+# drill screen), and idle stays idle on every screen, the drill's with its engine loaded too.
+startup_drill=$(in_ms tallimo-drill.startup)
+echo
+echo "| figure | Drill tab all on | all off | ratio | goal |"
+echo "|---|---:|---:|---:|---|"
+row "start-up to first mapped window (ms)" "$startup_drill" "$startup_t" "$(within5 "$startup_drill" "$startup_t")"
+row "peak memory (MiB)" "$(in_mib tallimo-drill.memory)" "$memory_t" "(for information: the speech engine)"
+for screen in welcome drill plan; do
+    [ -s "$work/tallimo-drill.$screen.cpu" ] || continue
+    cpu_d=$(median "$work/tallimo-drill.$screen.cpu")
+    cpu_t=$(median "$work/tallimo.$screen.cpu")
+    same=$(awk -v a="$cpu_d" -v b="$cpu_t" -v tick="$tick_ms" \
+        'BEGIN { d = a - b; if (d < 0) d = -d; print (d <= tick) ? "same as all off: met" : "same as all off: NOT met" }')
+    row "CPU idle ${idle_seconds} s on $screen (ms)" "$cpu_d" "$cpu_t" "$same"
+done
 echo
 echo "CPU time is counted in clock ticks of $tick_ms ms; screenshots of each screen: $shots_dir"
