@@ -28,7 +28,7 @@ std::string Text(std::int64_t value) {
 
 }  // namespace
 
-std::string DrillQuestion(const LevelProblem& problem) {
+std::string DrillQuestion(const LevelProblem& problem, const ProblemNotation& notation) {
     const std::string sign = DrillSign(problem.operation);
     const std::string first = Text(problem.numbers.first);
     const std::string second = Text(problem.numbers.second);
@@ -40,7 +40,10 @@ std::string DrillQuestion(const LevelProblem& problem) {
         case AskedPart::kAnswer:
             break;
     }
-    return first + " " + sign + " " + second + " :";
+    // A whole problem is asked in the school's signs, as the standard levels ask it.
+    return QuestionText(DrillProblem{static_cast<std::uint8_t>(problem.operation),
+                                     problem.numbers.first, problem.numbers.second},
+                        notation);
 }
 
 void DoTheLevelProblem(DrillState& s, LevelBook& levels, DrillView& view) {
@@ -82,13 +85,7 @@ void DoTheLevelProblem(DrillState& s, LevelBook& levels, DrillView& view) {
     if (s.answerStyle == kTypedAnswer) {
         view.ShowTypedAnswer();
     }
-    // A whole problem is asked in the school's signs, as the standard levels ask it.
-    view.ShowQuestion(
-        problem.asked == AskedPart::kAnswer
-            ? QuestionText(DrillProblem{static_cast<std::uint8_t>(operation), problem.numbers.first,
-                                        problem.numbers.second},
-                           s.notation)
-            : DrillQuestion(problem));
+    view.ShowQuestion(DrillQuestion(problem, s.notation));
     view.EnableChoices(true);
     view.StopBuildGuard();
 }

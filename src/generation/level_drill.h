@@ -8,11 +8,13 @@
 #include "generation/drill_state.h"
 #include "generation/drill_view.h"
 #include "generation/level_book.h"
+#include "generation/problem_notation.h"
 
 namespace tallimo {
 
-// The drill's question for a problem, in the drill's signs ("x" and "/").
-std::string DrillQuestion(const LevelProblem& problem);
+// The drill's question for a problem: a whole one in the school's signs ("7 x 5 :" in English), one
+// with a number missing in the drill's signs ("x" and "/": "7 x ? = 35").
+std::string DrillQuestion(const LevelProblem& problem, const ProblemNotation& notation);
 
 // Reads operation, difficulty and answerStyle; writes the problem, the choices and
 // expectedAnswerText, and shows them through the view. Draws at once: nothing here waits.
