@@ -8,8 +8,8 @@
 
 #include "generation/generate_random.h"
 #include "generation/level_book.h"
-#include "generation/next_problem.h"
 #include "generation/number_set.h"
+#include "practice/next_problem.h"
 #include "worksheet/composer.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "app/program.h"
-#include "window/ui_catalogs.h"
-#include "window/ui_language.h"
+#include "language/ui_catalogs.h"
+#include "language/ui_language.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "app/program.h"
-#include "window/settings_store.h"
+#include "settings/settings_store.h"
 
 namespace {
 

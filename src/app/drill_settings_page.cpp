@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "drill/drill_options.h"
-#include "window/speech.h"
+#include "speech/speech.h"
 
 namespace tallimo {
 

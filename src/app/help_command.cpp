@@ -6,8 +6,8 @@
 #include <QFileInfo>
 
 #include "app/help_viewer.h"
+#include "language/ui_language.h"
 #include "window/message_box.h"
-#include "window/ui_language.h"
 
 namespace tallimo {
 

@@ -8,7 +8,7 @@
 #include <array>
 
 #include "app/settings_page.h"
-#include "window/level_settings.h"
+#include "settings/level_settings.h"
 
 class QCheckBox;
 class QComboBox;

@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "app/program.h"
-#include "window/ui_catalogs.h"
+#include "language/ui_catalogs.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -8,8 +8,8 @@
 
 #include "app/help_viewer.h"
 #include "generation/build_guard.h"
+#include "speech/qt_speech.h"
 #include "window/form1.h"
-#include "window/qt_speech.h"
 #include "worksheet/system_printer.h"
 
 namespace tallimo {

@@ -4,8 +4,8 @@
 #include <QPushButton>
 
 #include "app/settings_dialog.h"
+#include "settings/settings_store.h"
 #include "window/form1.h"
-#include "window/settings_store.h"
 
 namespace tallimo {
 

@@ -11,9 +11,9 @@
 #include "app/levels_page.h"
 #include "app/settings_page.h"
 #include "app/worksheet_page_tab.h"
+#include "settings/settings_store.h"
+#include "speech/speech.h"
 #include "window/message_box.h"
-#include "window/settings_store.h"
-#include "window/speech.h"
 
 namespace tallimo {
 

@@ -10,14 +10,14 @@
 
 #include "drill/drill_texts.h"
 #include "drill/remembered_choices.h"
-#include "generation/next_problem.h"
-#include "generation/spoken_problem.h"
+#include "language/school_notation.h"
+#include "practice/next_problem.h"
+#include "practice/spoken_problem.h"
+#include "speech/speech.h"
+#include "speech/spoken_words.h"
 #include "text/number_text.h"
 #include "window/form1.h"
 #include "window/message_box.h"
-#include "window/school_notation.h"
-#include "window/speech.h"
-#include "window/spoken_words.h"
 
 namespace tallimo {
 

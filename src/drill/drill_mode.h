@@ -14,9 +14,9 @@
 #include <memory>
 
 #include "drill/drill_options.h"
-#include "generation/drill_tally.h"
 #include "generation/level_book.h"
-#include "generation/missed_problem_queue.h"
+#include "practice/drill_tally.h"
+#include "practice/missed_problem_queue.h"
 #include "window/event_loop_yield.h"
 
 namespace tallimo {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drill/drill_options.h"
 
-#include "window/settings_store.h"
+#include "settings/settings_store.h"
 
 namespace tallimo {
 

@@ -5,8 +5,8 @@
 
 #include <QString>
 
-#include "generation/drill_tally.h"
 #include "generation/problem_notation.h"
+#include "practice/drill_tally.h"
 
 namespace tallimo {
 

@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QStringList>
 
-#include "window/settings_store.h"
+#include "settings/settings_store.h"
 
 namespace tallimo {
 

@@ -15,12 +15,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "language/school_notation.h"
+#include "settings/settings_store.h"
 #include "window/caption_button.h"
 #include "window/form1_controls.h"
 #include "window/keep_on_screen.h"
 #include "window/program_end.h"
-#include "window/school_notation.h"
-#include "window/settings_store.h"
 #include "window/up_down_control.h"
 #include "window/window_background.h"
 #include "window/window_font.h"

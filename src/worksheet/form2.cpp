@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QLabel>
 
+#include "language/ui_language.h"
 #include "window/form1_controls.h"
-#include "window/ui_language.h"
 
 namespace tallimo {
 

@@ -7,9 +7,9 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include "settings/settings_store.h"
 #include "window/form1.h"
 #include "window/message_box.h"
-#include "window/settings_store.h"
 #include "worksheet/composer.h"
 #include "worksheet/dialog.h"
 #include "worksheet/form2.h"

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <string>
 
+#include "settings/settings_store.h"
 #include "text/number_text.h"
 #include "window/form1.h"
-#include "window/settings_store.h"
 #include "window/up_down_control.h"
 #include "worksheet/plan_cell_rules.h"
 #include "worksheet/remembered_plan.h"

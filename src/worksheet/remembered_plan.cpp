@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/remembered_plan.h"
 
-#include "window/settings_store.h"
+#include "settings/settings_store.h"
 #include "worksheet/plan_cell_rules.h"
 
 namespace tallimo {

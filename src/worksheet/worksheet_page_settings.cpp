@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "window/settings_store.h"
+#include "settings/settings_store.h"
 
 namespace tallimo {
 

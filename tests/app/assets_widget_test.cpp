@@ -16,7 +16,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "window/ui_language.h"
+#include "language/ui_language.h"
 
 namespace {
 

@@ -17,11 +17,11 @@
 #include "app/help_command.h"
 #include "app/program.h"
 #include "drill/drill_mode.h"
+#include "language/ui_catalogs.h"
+#include "language/ui_language.h"
 #include "support/scoped_ui_language.h"
 #include "window/message_box.h"
 #include "window/program_end.h"
-#include "window/ui_catalogs.h"
-#include "window/ui_language.h"
 
 namespace tallimo {
 namespace {

@@ -25,10 +25,10 @@
 #include "app/settings_command.h"
 #include "app/settings_dialog.h"
 #include "generation/build_yield.h"
+#include "settings/level_settings.h"
+#include "settings/settings_store.h"
 #include "support/scripted_random.h"
-#include "window/level_settings.h"
 #include "window/message_box.h"
-#include "window/settings_store.h"
 #include "worksheet/plan_screen.h"
 #include "worksheet/worksheet_file.h"
 

@@ -19,9 +19,9 @@
 #include <memory>
 
 #include "app/program.h"
+#include "settings/settings_store.h"
 #include "support/temporary_home.h"
 #include "window/message_box.h"
-#include "window/settings_store.h"
 #include "window/up_down_control.h"
 #include "worksheet/dialog.h"
 #include "worksheet/folder_list.h"

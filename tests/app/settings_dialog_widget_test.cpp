@@ -22,8 +22,8 @@
 #include "app/settings_command.h"
 #include "app/settings_dialog.h"
 #include "app/settings_page.h"
+#include "settings/settings_store.h"
 #include "window/message_box.h"
-#include "window/settings_store.h"
 
 namespace tallimo {
 namespace {

@@ -15,8 +15,8 @@
 #include <memory>
 
 #include "app/settings_dialog.h"
+#include "settings/settings_store.h"
 #include "support/scoped_settings.h"
-#include "window/settings_store.h"
 #include "worksheet/worksheet_page_settings.h"
 
 namespace tallimo {

@@ -13,12 +13,12 @@
 #include "app/settings_command.h"
 #include "drill/drill_mode.h"
 #include "generation/drill_problem.h"
+#include "settings/settings_store.h"
 #include "support/drill_problem_print.h"
 #include "support/recording_speech.h"
 #include "support/scripted_random.h"
 #include "window/message_box.h"
 #include "window/program_end.h"
-#include "window/settings_store.h"
 
 namespace tallimo {
 namespace {

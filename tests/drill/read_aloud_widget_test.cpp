@@ -17,11 +17,11 @@
 #include "app/drill_settings_page.h"
 #include "app/program.h"
 #include "drill/drill_mode.h"
+#include "language/ui_catalogs.h"
+#include "speech/qt_speech.h"
 #include "support/recording_speech.h"
 #include "support/scoped_ui_language.h"
 #include "window/message_box.h"
-#include "window/qt_speech.h"
-#include "window/ui_catalogs.h"
 
 namespace tallimo {
 namespace {

@@ -13,7 +13,7 @@
 #include <cstdio>
 
 #include "app/program.h"
-#include "window/settings_store.h"
+#include "settings/settings_store.h"
 #include "worksheet/system_printer.h"
 
 int main(int argc, char* argv[]) {

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "generation/next_problem.h"
+#include "practice/next_problem.h"
 #include "support/scripted_random.h"
 
 namespace tallimo {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The source folders point one way: app -> drill, worksheet -> window -> generation, text. Lists
-# every include of a project header that points up or sideways and fails when there is one.
+# The source folders point one way: app -> drill, worksheet -> speech, window -> language ->
+# practice, settings -> generation -> text. Lists every include of a project header that points up
+# or sideways and fails when there is one; the core folders (text, generation, practice) stay free of Qt.
 set -euo pipefail
 src=${1:-$(dirname "$0")/../../src}
 
@@ -9,10 +10,14 @@ src=${1:-$(dirname "$0")/../../src}
 declare -A allowed=(
   [text]=""
   [generation]="text"
-  [window]="generation text"
-  [drill]="window generation text"
-  [worksheet]="window generation text"
-  [app]="drill worksheet window generation text"
+  [practice]="generation text"
+  [settings]="generation text"
+  [language]="practice settings generation text"
+  [speech]="language practice settings generation text"
+  [window]="language practice settings generation text"
+  [drill]="speech window language practice settings generation text"
+  [worksheet]="speech window language practice settings generation text"
+  [app]="drill worksheet speech window language practice settings generation text"
 )
 # The core's own files under worksheet/ stay free of the windows.
 core_files=(worksheet/composer.h worksheet/composer.cpp worksheet/answer_key.h worksheet/answer_key.cpp
@@ -30,8 +35,12 @@ for folder in "${!allowed[@]}"; do
     fi
   done < <(cd "$src" && grep -Hn -o '^#include "[a-z_]*/[^"]*"' "$folder"/* | sed 's/#include "\(.*\)"/\1/')
 done
+for folder in text generation practice; do
+  [ -d "$src/$folder" ] || continue
+  while IFS= read -r file; do core_files+=("${file#"$src"/}"); done < <(find "$src/$folder" -name '*.[ch]*')
+done
 for file in "${core_files[@]}"; do
-  if grep -Hn -E '^#include (<Q|"(window|drill|app)/)' "$src/$file"; then
+  if grep -Hn -E '^#include (<Q|"(settings|language|speech|window|drill|app)/)' "$src/$file"; then
     echo "$file: the core includes Qt or a window"
     faults=$((faults + 1))
   fi

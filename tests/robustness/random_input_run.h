@@ -25,11 +25,11 @@
 #include "app/help_viewer.h"
 #include "app/program.h"
 #include "generation/random_source.h"
+#include "speech/speech.h"
 #include "support/drill_problem_check.h"
 #include "support/temporary_home.h"
 #include "support/worksheet_lines_check.h"
 #include "window/message_box.h"
-#include "window/speech.h"
 
 class QWidget;
 

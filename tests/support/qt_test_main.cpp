@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "window/settings_store.h"
+#include "settings/settings_store.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "window/speech.h"
+#include "speech/speech.h"
 
 namespace tallimo::testing {
 

@@ -9,7 +9,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "window/settings_store.h"
+#include "settings/settings_store.h"
 
 namespace tallimo::testing {
 

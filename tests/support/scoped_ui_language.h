@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "window/ui_language.h"
+#include "language/ui_language.h"
 
 namespace tallimo::testing {
 

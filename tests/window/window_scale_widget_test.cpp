@@ -17,10 +17,10 @@
 #include <memory>
 
 #include "app/program.h"
+#include "settings/settings_store.h"
 #include "support/temporary_home.h"
 #include "window/form1_controls.h"
 #include "window/message_box.h"
-#include "window/settings_store.h"
 #include "window/up_down_control.h"
 #include "window/window_font.h"
 #include "window/window_scale.h"

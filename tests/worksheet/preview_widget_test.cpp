@@ -18,8 +18,8 @@
 #include "app/program.h"
 #include "pdf_printing.h"
 #include "pdf_words.h"
+#include "settings/settings_store.h"
 #include "support/scoped_settings.h"
-#include "window/settings_store.h"
 #include "worksheet/composer.h"
 #include "worksheet/preview_command.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/ui_language.h"
+#include "language/ui_language.h"
 
 #include <QLocale>
 #include <optional>

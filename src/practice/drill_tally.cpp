@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "generation/drill_tally.h"
+#include "practice/drill_tally.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "generation/next_problem.h"
+#include "practice/next_problem.h"
 
 #include "generation/division_builder.h"
 #include "generation/exercise_builder.h"
 #include "generation/level_book.h"
-#include "generation/level_drill.h"
+#include "practice/level_drill.h"
 
 namespace tallimo {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/speech.h"
+#include "speech/speech.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Problems as words to be read aloud, and as the drill writes them, with the words and signs of
 // two languages handed in.
-#include "generation/spoken_problem.h"
+#include "practice/spoken_problem.h"
 
 #include <gtest/gtest.h>
 

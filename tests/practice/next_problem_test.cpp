@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "generation/next_problem.h"
+#include "practice/next_problem.h"
 
 #include <gtest/gtest.h>
 

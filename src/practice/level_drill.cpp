@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "generation/level_drill.h"
+#include "practice/level_drill.h"
 
 #include "generation/problem_notation.h"
 #include "text/number_text.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/spoken_words.h"
+#include "speech/spoken_words.h"
 
 #include <QCoreApplication>
 

@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <memory>
 
-#include "window/speech.h"
+#include "speech/speech.h"
 
 class QTextToSpeech;
 

@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "settings/settings_store.h"
 #include "support/file_size_limit.h"
-#include "window/settings_store.h"
 
 namespace tallimo {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "generation/missed_problem_queue.h"
+#include "practice/missed_problem_queue.h"
 
 #include <algorithm>
 

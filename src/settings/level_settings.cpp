@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/level_settings.h"
+#include "settings/level_settings.h"
 
 #include <QStringList>
 
 #include "generation/level_problems.h"
 #include "generation/number_set.h"
-#include "window/settings_store.h"
+#include "settings/settings_store.h"
 
 namespace tallimo {
 

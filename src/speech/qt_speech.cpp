@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/qt_speech.h"
+#include "speech/qt_speech.h"
 
 #include <QCoreApplication>
 #include <QTextToSpeech>
 
-#include "window/ui_language.h"
+#include "language/ui_language.h"
 
 namespace tallimo {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The queue of missed problems: when one comes back, how many wait, which goes first.
-#include "generation/missed_problem_queue.h"
+#include "practice/missed_problem_queue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/settings_store.h"
+#include "settings/settings_store.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "generation/level_drill.h"
+#include "practice/level_drill.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <string>
 
 #include "generation/level_draw.h"
-#include "generation/next_problem.h"
 #include "generation/number_set.h"
 #include "generation/problem_notation.h"
+#include "practice/next_problem.h"
 #include "support/scripted_random.h"
 
 namespace tallimo {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/school_notation.h"
+#include "language/school_notation.h"
 
 #include <QCoreApplication>
 

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "window/ui_language.h"
+#include "language/ui_language.h"
 
 namespace tallimo {
 namespace {

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "language/ui_catalogs.h"
+#include "language/ui_language.h"
 #include "window/message_box.h"
-#include "window/ui_catalogs.h"
-#include "window/ui_language.h"
 
 namespace tallimo {
 namespace {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/ui_catalogs.h"
+#include "language/ui_catalogs.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 
-#include "window/ui_language.h"
+#include "language/ui_language.h"
 
 namespace tallimo {
 

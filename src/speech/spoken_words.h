@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "generation/spoken_problem.h"
+#include "practice/spoken_problem.h"
 
 namespace tallimo {
 
