@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/own_levels_notice.h"
+#include "window/control_names.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -22,17 +23,17 @@ constexpr NoteOnScreen kNotes[] = {{"Label11", "Label3"}, {"Label12", "Label10"}
 OwnLevelsNotice::OwnLevelsNotice(Form1& form) : QObject(&form), form_(form) {
     connect(&form_, &Form1::groupBuilt, this, [this](ControlGroup group) {
         if (group == ControlGroup::Drill) {
-            watch(QStringLiteral("Label3"));
+            watch(kOperationCaption);
         } else if (group == ControlGroup::Worksheet) {
-            watch(QStringLiteral("Label10"));
+            watch(kQuestionsLabel);
         }
         refresh();
     });
     if (form_.isGroupBuilt(ControlGroup::Drill)) {
-        watch(QStringLiteral("Label3"));
+        watch(kOperationCaption);
     }
     if (form_.isGroupBuilt(ControlGroup::Worksheet)) {
-        watch(QStringLiteral("Label10"));
+        watch(kQuestionsLabel);
     }
 }
 

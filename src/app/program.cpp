@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program.h"
+#include "window/control_names.h"
 
 #include <QPushButton>
 
@@ -68,11 +69,10 @@ void Program::show() {
 }
 
 void Program::connectHelpAndExit() {
-    QObject::connect(form1_->control<QPushButton>(QStringLiteral("Command4")),
-                     &QPushButton::clicked, form1_.get(),
+    QObject::connect(form1_->control<QPushButton>(kHelpButton), &QPushButton::clicked, form1_.get(),
                      [this] { OpenHelp(form1_.get(), *seams_.helpViewer, seams_.helpFolders); });
-    QObject::connect(form1_->control<QPushButton>(QStringLiteral("Command11")),
-                     &QPushButton::clicked, form1_.get(), [] { EndProgram(); });
+    QObject::connect(form1_->control<QPushButton>(kExitButton), &QPushButton::clicked, form1_.get(),
+                     [] { EndProgram(); });
 }
 
 }  // namespace tallimo

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/settings_command.h"
+#include "window/control_names.h"
 
 #include <QPushButton>
 
@@ -10,8 +11,8 @@
 namespace tallimo {
 
 namespace {
-const QString kDrillButton = QStringLiteral("Command12");
-const QString kPlanButton = QStringLiteral("Command13");
+const QString kDrillButton = kDrillSettingsButton;
+const QString kPlanButton = kWorksheetSettingsButton;
 }  // namespace
 
 SettingsCommand::SettingsCommand(Form1& form, SettingsStore& store)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drill/drill_mode.h"
+#include "window/control_names.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -23,13 +24,11 @@ namespace tallimo {
 
 namespace {
 
-const QString kAnswerButtons[] = {QStringLiteral("Command5"), QStringLiteral("Command6"),
-                                  QStringLiteral("Command7"), QStringLiteral("Command8")};
+const QString kAnswerButtons[] = {kChoiceButton1, kChoiceButton2, kChoiceButton3, kChoiceButton4};
 
-const QStringList kSetUpControls{QStringLiteral("Label3"),      QStringLiteral("Label4"),
-                                 QStringLiteral("Label5"),      QStringLiteral("Combo1"),
-                                 QStringLiteral("Combo2"),      QStringLiteral("Combo3"),
-                                 QStringLiteral("startbutton"), QStringLiteral("Command12")};
+const QStringList kSetUpControls{kOperationCaption, kDifficultyCaption,  kAnswerStyleCaption,
+                                 kOperationList,    kDifficultyList,     kAnswerStyleList,
+                                 kStartButton,      kDrillSettingsButton};
 
 // A list's choice as its drill state code: the position plus one.
 std::uint8_t ChoiceCode(const QComboBox* list) {
@@ -45,16 +44,15 @@ DrillMode::DrillMode(Form1& form, SettingsStore& settings)
           }
           form_.buildGuard().ThrowIfOverdue();
       }) {
-    connect(form_.control<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
+    connect(form_.control<QPushButton>(kExerciseButton), &QPushButton::clicked, this,
             &DrillMode::exerciseClicked);
     // "Create a test" leaves the problem screen too; the plan screen does the rest.
-    connect(form_.control<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
-            [this] {
-                dropRunningBuild();
-                leaveDrill();
-            });
+    connect(form_.control<QPushButton>(kCreateTestButton), &QPushButton::clicked, this, [this] {
+        dropRunningBuild();
+        leaveDrill();
+    });
     // Exit and the close box leave it as well; the summary comes before the program ends.
-    connect(form_.control<QPushButton>(QStringLiteral("Command11")), &QPushButton::clicked, this,
+    connect(form_.control<QPushButton>(kExitButton), &QPushButton::clicked, this,
             &DrillMode::leaveDrill);
     connect(&form_, &Form1::closing, this, &DrillMode::leaveDrill);
     connect(&form_, &Form1::groupBuilt, this, [this](ControlGroup group) {
@@ -69,19 +67,19 @@ DrillMode::DrillMode(Form1& form, SettingsStore& settings)
 }
 
 void DrillMode::connectDrillControls() {
-    KeepDrillChoices(form_.control<QComboBox>(QStringLiteral("Combo1")),
-                     form_.control<QComboBox>(QStringLiteral("Combo2")),
-                     form_.control<QComboBox>(QStringLiteral("Combo3")), settings_);
-    connect(form_.control<QPushButton>(QStringLiteral("startbutton")), &QPushButton::clicked, this,
+    KeepDrillChoices(form_.control<QComboBox>(kOperationList),
+                     form_.control<QComboBox>(kDifficultyList),
+                     form_.control<QComboBox>(kAnswerStyleList), settings_);
+    connect(form_.control<QPushButton>(kStartButton), &QPushButton::clicked, this,
             &DrillMode::startClicked);
     for (int slot = 1; slot <= 4; ++slot) {
         connect(form_.control<QPushButton>(kAnswerButtons[slot - 1]), &QPushButton::clicked, this,
                 [this, slot] { answerClicked(slot); });
     }
-    connect(form_.control<QPushButton>(QStringLiteral("Command9")), &QPushButton::clicked, this,
+    connect(form_.control<QPushButton>(kTypedAnswerOkButton), &QPushButton::clicked, this,
             &DrillMode::typedAnswerGiven);
     // Enter in the answer box answers, as the OK button beside it does.
-    connect(form_.control<QLineEdit>(QStringLiteral("Text1")), &QLineEdit::returnPressed, this,
+    connect(form_.control<QLineEdit>(kTypedAnswerBox), &QLineEdit::returnPressed, this,
             &DrillMode::typedAnswerGiven);
 }
 
@@ -127,9 +125,9 @@ void DrillMode::startClicked() {
         return;
     }
     DrillState& state = form_.drillState();
-    state.operation = ChoiceCode(form_.control<QComboBox>(QStringLiteral("Combo1")));
-    state.difficulty = ChoiceCode(form_.control<QComboBox>(QStringLiteral("Combo2")));
-    state.answerStyle = ChoiceCode(form_.control<QComboBox>(QStringLiteral("Combo3")));
+    state.operation = ChoiceCode(form_.control<QComboBox>(kOperationList));
+    state.difficulty = ChoiceCode(form_.control<QComboBox>(kDifficultyList));
+    state.answerStyle = ChoiceCode(form_.control<QComboBox>(kAnswerStyleList));
     state.notation = SchoolNotation();
     state.repeatProblem.reset();
     tally_.Reset();
@@ -137,14 +135,14 @@ void DrillMode::startClicked() {
 
     holdFocusWhileHiding(kSetUpControls);
     form_.setControlsVisible(kSetUpControls, false);
-    form_.setControlsVisible({QStringLiteral("Label6")}, true);
+    form_.setControlsVisible({kQuestionLabel}, true);
     if (state.answerStyle == kMultipleChoice) {
         form_.setControlsVisible(
             {kAnswerButtons[0], kAnswerButtons[1], kAnswerButtons[2], kAnswerButtons[3]}, true);
     }
     if (options_.countAnswers) {
         showTally();
-        form_.setControlsVisible({QStringLiteral("Label13")}, true);
+        form_.setControlsVisible({kTallyLabel}, true);
     }
     buildNextProblem();
 }
@@ -162,7 +160,7 @@ void DrillMode::typedAnswerGiven() {
     if (building_) {
         return;
     }
-    auto* box = form_.control<QLineEdit>(QStringLiteral("Text1"));
+    auto* box = form_.control<QLineEdit>(kTypedAnswerBox);
     checkAnswer(NumericValue(TrimBlanks(box->text().toStdString())));
     box->clear();
     buildNextProblem();
@@ -196,8 +194,7 @@ void DrillMode::holdFocusWhileHiding(const QStringList& names) {
 void DrillMode::focusAnswer() {
     // Enter or a digit then answers the problem on screen, whatever had the focus before.
     const bool multipleChoice = form_.drillState().answerStyle == kMultipleChoice;
-    form_.control<QWidget>(multipleChoice ? kAnswerButtons[0] : QStringLiteral("Text1"))
-        ->setFocus();
+    form_.control<QWidget>(multipleChoice ? kAnswerButtons[0] : kTypedAnswerBox)->setFocus();
 }
 
 void DrillMode::countAnswer(bool right) {
@@ -213,7 +210,7 @@ void DrillMode::countAnswer(bool right) {
 
 void DrillMode::showTally() {
     const QString text = TallyText(tally_);
-    auto* label = form_.control<QLabel>(QStringLiteral("Label13"));
+    auto* label = form_.control<QLabel>(kTallyLabel);
     label->setText(text);
     // A screen reader reads the tally as it stands.
     label->setAccessibleName(text);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/form1.h"
+#include "window/control_names.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -165,16 +166,16 @@ void Form1::createControls(ControlGroup group) {
     if (group == ControlGroup::Drill) {
         // Screen readers name buttons and labels by their captions; these have none of their own.
         //: What a screen reader calls the list of operations (addition, subtraction, ...).
-        control<QComboBox>(QStringLiteral("Combo1"))
+        control<QComboBox>(kOperationList)
             ->setAccessibleName(QCoreApplication::translate("Form1", "Operation"));
         //: What a screen reader calls the list Easy, Medium, Difficult.
-        control<QComboBox>(QStringLiteral("Combo2"))
+        control<QComboBox>(kDifficultyList)
             ->setAccessibleName(QCoreApplication::translate("Form1", "Difficulty"));
         //: What a screen reader calls the list Yes, No: four answers to click, or a typed one.
-        control<QComboBox>(QStringLiteral("Combo3"))
+        control<QComboBox>(kAnswerStyleList)
             ->setAccessibleName(QCoreApplication::translate("Form1", "Multiple choice"));
         //: What a screen reader calls the box the pupil types the answer into.
-        control<QLineEdit>(QStringLiteral("Text1"))
+        control<QLineEdit>(kTypedAnswerBox)
             ->setAccessibleName(QCoreApplication::translate("Form1", "Answer"));
     }
     if (group == ControlGroup::Worksheet) {
@@ -231,11 +232,11 @@ void Form1::fillChoiceLists() {
             list->addItem(QCoreApplication::translate("Form1", item));
         }
     };
-    auto* operations = control<QComboBox>(QStringLiteral("Combo1"));
+    auto* operations = control<QComboBox>(kOperationList);
     fill(operations, kOperations);
-    auto* difficulties = control<QComboBox>(QStringLiteral("Combo2"));
+    auto* difficulties = control<QComboBox>(kDifficultyList);
     fill(difficulties, kLevels);
-    auto* styles = control<QComboBox>(QStringLiteral("Combo3"));
+    auto* styles = control<QComboBox>(kAnswerStyleList);
     fill(styles, kAnswerStyles);
     operations->setCurrentIndex(0);
     difficulties->setCurrentIndex(1);
@@ -256,32 +257,28 @@ void Form1::withholdControls(const QStringList& names) {
 }
 
 void Form1::hideWorksheetControls() {
-    QStringList names{QStringLiteral("Command10"), QStringLiteral("Command13"),
-                      QStringLiteral("Command14"), QStringLiteral("Label9"),
-                      QStringLiteral("Label10"),   QStringLiteral("Check1"),
-                      QStringLiteral("Check2"),    QStringLiteral("Check3")};
+    QStringList names{
+        kGenerateTestButton, kWorksheetSettingsButton, kPreviewButton, kPlanTotalLabel,
+        kQuestionsLabel,     kSaveTextFileBox,         kPrintTestBox,  kAnswerKeyBox};
     for (int i = 0; i <= 6; ++i) {
         names << QStringLiteral("Label8(%1)").arg(i);
     }
     for (int i = 0; i < 12; ++i) {
-        names << QStringLiteral("Text2(%1)").arg(i) << QStringLiteral("UpDown1(%1)").arg(i);
+        names << PlanCellName(i) << PlanArrowsName(i);
     }
     setControlsVisible(names, false);
 }
 
 void Form1::hideDrillControls() {
-    setControlsVisible(
-        {QStringLiteral("Label3"), QStringLiteral("Label4"), QStringLiteral("Label5"),
-         QStringLiteral("Combo1"), QStringLiteral("Combo2"), QStringLiteral("Combo3"),
-         QStringLiteral("startbutton"), QStringLiteral("Command12"), QStringLiteral("Label6"),
-         QStringLiteral("Command5"), QStringLiteral("Command6"), QStringLiteral("Command7"),
-         QStringLiteral("Command8"), QStringLiteral("Command9"), QStringLiteral("Text1"),
-         QStringLiteral("Label13")},
-        false);
+    setControlsVisible({kOperationCaption, kDifficultyCaption, kAnswerStyleCaption, kOperationList,
+                        kDifficultyList, kAnswerStyleList, kStartButton, kDrillSettingsButton,
+                        kQuestionLabel, kChoiceButton1, kChoiceButton2, kChoiceButton3,
+                        kChoiceButton4, kTypedAnswerOkButton, kTypedAnswerBox, kTallyLabel},
+                       false);
 }
 
 void Form1::hideWelcomeLabels() {
-    setControlsVisible({QStringLiteral("Label1"), QStringLiteral("Label2")}, false);
+    setControlsVisible({kWelcomeLabel, kProgramNameLabel}, false);
 }
 
 int Form1::scalePercent() const {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/form1_controls.h"
+#include "window/control_names.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -56,25 +57,25 @@ ControlSpec Kind(ControlGroup group, const QString& name, ControlKind kind, cons
 std::vector<ControlSpec> BuildTable() {
     std::vector<ControlSpec> table;
     //: Button that starts a drill (practice, one problem at a time); one line of 63 pixels.
-    table.push_back(Button(kWelcome, "Command1", QT_TRANSLATE_NOOP("Form1", "Exercise"),
+    table.push_back(Button(kWelcome, kExerciseButton, QT_TRANSLATE_NOOP("Form1", "Exercise"),
                            {120, 240, 975, 375}, true));
     //: Button that opens the worksheet plan ("test" means a worksheet of problems to print or
     //: save); one line of 71 pixels.
-    table.push_back(Button(kWelcome, "Command2", QT_TRANSLATE_NOOP("Form1", "Create a test"),
+    table.push_back(Button(kWelcome, kCreateTestButton, QT_TRANSLATE_NOOP("Form1", "Create a test"),
                            {1440, 240, 1095, 375}, true));
     //: Button that opens the help page; one line of 71 pixels.
-    table.push_back(Button(kWelcome, "Command4", QT_TRANSLATE_NOOP("Form1", "Help"),
+    table.push_back(Button(kWelcome, kHelpButton, QT_TRANSLATE_NOOP("Form1", "Help"),
                            {4320, 240, 1095, 375}, true));
 
     //: Large heading of the start screen, on the line above the program's name "Tallimo";
     //: 169 pixels in large bold letters (about 11 letters).
-    ControlSpec welcome = Label(kWelcome, "Label1", QT_TRANSLATE_NOOP("Form1", "Welcome To"),
+    ControlSpec welcome = Label(kWelcome, kWelcomeLabel, QT_TRANSLATE_NOOP("Form1", "Welcome To"),
                                 {1560, 1080, 2535, 735}, kHeading);
     welcome.visibleAtStart = true;
     welcome.alignment = kCentred;
     table.push_back(welcome);
     //: The program's name: the window's title and the start screen's large heading.
-    ControlSpec name = Label(kWelcome, "Label2", QT_TRANSLATE_NOOP("Form1", "Tallimo"),
+    ControlSpec name = Label(kWelcome, kProgramNameLabel, QT_TRANSLATE_NOOP("Form1", "Tallimo"),
                              {960, 1680, 3975, 735}, kHeading);
     name.visibleAtStart = true;
     name.alignment = kCentred;
@@ -83,65 +84,71 @@ std::vector<ControlSpec> BuildTable() {
     // Drill set-up.
     //: Stands left of the list of operations (addition, subtraction, ...); must end before the
     //: list, 184 pixels (about 32 letters).
-    table.push_back(Label(kDrill, "Label3",
+    table.push_back(Label(kDrill, kOperationCaption,
                           QT_TRANSLATE_NOOP("Form1", "Choose what you wish to exercise:"),
                           {120, 1200, 4935, 255}));
-    table.push_back(Kind(kDrill, "Combo1", ControlKind::DropDownList, "", {2880, 1200, 1095, 315}));
+    table.push_back(
+        Kind(kDrill, kOperationList, ControlKind::DropDownList, "", {2880, 1200, 1095, 315}));
     //: Stands left of the list Easy, Medium, Difficult; must end before it, 120 pixels.
-    table.push_back(Label(kDrill, "Label4", QT_TRANSLATE_NOOP("Form1", "Choose the difficulty:"),
+    table.push_back(Label(kDrill, kDifficultyCaption,
+                          QT_TRANSLATE_NOOP("Form1", "Choose the difficulty:"),
                           {1080, 1680, 4935, 255}));
-    table.push_back(Kind(kDrill, "Combo2", ControlKind::DropDownList, "", {2880, 1680, 1095, 315}));
+    table.push_back(
+        Kind(kDrill, kDifficultyList, ControlKind::DropDownList, "", {2880, 1680, 1095, 315}));
     //: Stands left of the list Yes, No: Yes shows four answers to click, No lets the pupil type
     //: the answer. Must end before the list, 104 pixels (about 18 letters).
-    table.push_back(Label(kDrill, "Label5", QT_TRANSLATE_NOOP("Form1", "Multiplechoice? :"),
+    table.push_back(Label(kDrill, kAnswerStyleCaption,
+                          QT_TRANSLATE_NOOP("Form1", "Multiplechoice? :"),
                           {1320, 2280, 4935, 255}));
-    table.push_back(Kind(kDrill, "Combo3", ControlKind::DropDownList, "", {2880, 2160, 1095, 315}));
+    table.push_back(
+        Kind(kDrill, kAnswerStyleList, ControlKind::DropDownList, "", {2880, 2160, 1095, 315}));
     //: Button that starts the drill chosen in the three lists; one line of 71 pixels.
-    table.push_back(Button(kDrill, "startbutton", QT_TRANSLATE_NOOP("Form1", "Start"),
+    table.push_back(Button(kDrill, kStartButton, QT_TRANSLATE_NOOP("Form1", "Start"),
                            {2880, 2760, 1095, 375}, false));
     // In the top row's free space, between "Create a test" and "Help".
     //: Button that opens the Settings dialog (levels, worksheet page, drill); one line of 89
     //: pixels.
-    table.push_back(Button(kDrill, "Command12", QT_TRANSLATE_NOOP("Form1", "Settings"),
+    table.push_back(Button(kDrill, kDrillSettingsButton, QT_TRANSLATE_NOOP("Form1", "Settings"),
                            {2760, 240, 1335, 375}, false));
 
     // Below "Help" in free space, while a level differs from the standard
     // (app/own_levels_notice.h).
     //: Stands on the drill set-up screen and the worksheet plan when the teacher has changed the
     //: levels in the Settings dialog; one line of 105 pixels (about 18 letters).
-    table.push_back(Label(kDrill, "Label11", QT_TRANSLATE_NOOP("Form1", "Your own levels"),
-                          {3840, 780, 1575, 255}));
+    table.push_back(Label(kDrill, kDrillOwnLevelsNotice,
+                          QT_TRANSLATE_NOOP("Form1", "Your own levels"), {3840, 780, 1575, 255}));
 
     // Drill problem.
-    ControlSpec question = Label(kDrill, "Label6", "", {2160, 1320, 2895, 375}, kHeading);
+    ControlSpec question = Label(kDrill, kQuestionLabel, "", {2160, 1320, 2895, 375}, kHeading);
     question.textColor = kQuestionGrey;
     table.push_back(question);
-    table.push_back(Button(kDrill, "Command5", "", {960, 2160, 735, 615}, false, kChoice));
-    table.push_back(Button(kDrill, "Command6", "", {2040, 2160, 735, 615}, false, kChoice));
-    table.push_back(Button(kDrill, "Command7", "", {3120, 2160, 735, 615}, false, kChoice));
-    table.push_back(Button(kDrill, "Command8", "", {4200, 2160, 735, 615}, false, kChoice));
+    table.push_back(Button(kDrill, kChoiceButton1, "", {960, 2160, 735, 615}, false, kChoice));
+    table.push_back(Button(kDrill, kChoiceButton2, "", {2040, 2160, 735, 615}, false, kChoice));
+    table.push_back(Button(kDrill, kChoiceButton3, "", {3120, 2160, 735, 615}, false, kChoice));
+    table.push_back(Button(kDrill, kChoiceButton4, "", {4200, 2160, 735, 615}, false, kChoice));
     // The tally, shown when the drill counts the answers: the row under the top buttons, free
     // on the problem screen.
-    table.push_back(Label(kDrill, "Label13", "", {120, 840, 4935, 375}, kChoice));
-    table.push_back(Kind(kDrill, "Text1", ControlKind::TextBox, "", {2040, 2880, 1215, 285}));
+    table.push_back(Label(kDrill, kTallyLabel, "", {120, 840, 4935, 375}, kChoice));
+    table.push_back(
+        Kind(kDrill, kTypedAnswerBox, ControlKind::TextBox, "", {2040, 2880, 1215, 285}));
     //: Button beside the typed answer that checks it; only 23 pixels wide, keep it to two letters.
-    table.push_back(Button(kDrill, "Command9", QT_TRANSLATE_NOOP("Form1", "OK"),
+    table.push_back(Button(kDrill, kTypedAnswerOkButton, QT_TRANSLATE_NOOP("Form1", "OK"),
                            {3360, 2880, 375, 375}, false));
 
     // Worksheet plan.
     //: Check box: the worksheet ("test") is written to a file through the save dialog; 189
     //: pixels (about 34 letters).
-    table.push_back(Kind(kWorksheet, "Check1", ControlKind::CheckBox,
+    table.push_back(Kind(kWorksheet, kSaveTextFileBox, ControlKind::CheckBox,
                          QT_TRANSLATE_NOOP("Form1", "Save test in a text file"),
                          {360, 840, 3135, 255}));
     //: Check box: the worksheet ("test") goes to the printer; 189 pixels.
-    ControlSpec print = Kind(kWorksheet, "Check2", ControlKind::CheckBox,
+    ControlSpec print = Kind(kWorksheet, kPrintTestBox, ControlKind::CheckBox,
                              QT_TRANSLATE_NOOP("Form1", "Print the test"), {360, 1080, 3135, 255});
     print.checked = true;
     table.push_back(print);
     // Beside "Print the test", in the room its caption leaves; it follows it in the tab order.
     //: Check box of the worksheet screen: each worksheet comes with its answers; 85 pixels.
-    table.push_back(Kind(kWorksheet, "Check3", ControlKind::CheckBox,
+    table.push_back(Kind(kWorksheet, kAnswerKeyBox, ControlKind::CheckBox,
                          QT_TRANSLATE_NOOP("Form1", "Answer key"), {3840, 1080, 1575, 255}));
     // The levels head the plan's rows and are the drill's choices (Form1::fillChoiceLists).
     //: Level of the problems: a choice in the drill and the heading of a row of the worksheet
@@ -164,37 +171,37 @@ std::vector<ControlSpec> BuildTable() {
     for (int i = 0; i < 12; ++i) {
         const int row = i / 4;
         const int column = i % 4;
-        table.push_back(Kind(kWorksheet, QStringLiteral("Text2(%1)").arg(i), ControlKind::TextBox,
-                             "", {kCellLefts[column], kRowTops[row], 375, 285}));
-        table.push_back(Kind(kWorksheet, QStringLiteral("UpDown1(%1)").arg(i), ControlKind::UpDown,
-                             "", {kSpinLefts[column], kRowTops[row], 150, 255}));
+        table.push_back(Kind(kWorksheet, PlanCellName(i), ControlKind::TextBox, "",
+                             {kCellLefts[column], kRowTops[row], 375, 285}));
+        table.push_back(Kind(kWorksheet, PlanArrowsName(i), ControlKind::UpDown, "",
+                             {kSpinLefts[column], kRowTops[row], 150, 255}));
     }
-    table.push_back(Label(kWorksheet, "Label9", "", {4440, 1560, 855, 375}, kTotal));
+    table.push_back(Label(kWorksheet, kPlanTotalLabel, "", {4440, 1560, 855, 375}, kTotal));
     //: Stands under the total number of problems in the worksheet plan ("24 questions"),
     //: whatever the number; 78 pixels.
-    table.push_back(Label(kWorksheet, "Label10", QT_TRANSLATE_NOOP("Form1", "questions"),
+    table.push_back(Label(kWorksheet, kQuestionsLabel, QT_TRANSLATE_NOOP("Form1", "questions"),
                           {4440, 1920, 1215, 255}));
     //: Button that saves and/or prints the worksheet; two lines of 63 pixels at most.
     ControlSpec generate =
-        Button(kWorksheet, "Command10", QT_TRANSLATE_NOOP("Form1", "Generate test"),
+        Button(kWorksheet, kGenerateTestButton, QT_TRANSLATE_NOOP("Form1", "Generate test"),
                {4440, 2280, 975, 495}, false);
     generate.defaultButton = true;
     table.push_back(generate);
     // Under "Generate test", in the free space above "Exit"'s row.
     //: Button of the worksheet screen that shows the worksheet's pages as they would print; one
     //: line of 63 pixels.
-    table.push_back(Button(kWorksheet, "Command14", QT_TRANSLATE_NOOP("Form1", "Preview"),
+    table.push_back(Button(kWorksheet, kPreviewButton, QT_TRANSLATE_NOOP("Form1", "Preview"),
                            {4440, 2880, 975, 375}, false));
     // The plan screen's way to the Settings dialog, where the drill set-up has its own.
-    table.push_back(Button(kWorksheet, "Command13", QT_TRANSLATE_NOOP("Form1", "Settings"),
-                           {2760, 240, 1335, 375}, false));
+    table.push_back(Button(kWorksheet, kWorksheetSettingsButton,
+                           QT_TRANSLATE_NOOP("Form1", "Settings"), {2760, 240, 1335, 375}, false));
 
     // The plan screen's note that the levels are the teacher's own, where the drill set-up has its.
-    table.push_back(Label(kWorksheet, "Label12", QT_TRANSLATE_NOOP("Form1", "Your own levels"),
-                          {3840, 780, 1575, 255}));
+    table.push_back(Label(kWorksheet, kWorksheetOwnLevelsNotice,
+                          QT_TRANSLATE_NOOP("Form1", "Your own levels"), {3840, 780, 1575, 255}));
 
     //: Button that ends the program; one line of 63 pixels.
-    table.push_back(Button(kWelcome, "Command11", QT_TRANSLATE_NOOP("Form1", "Exit"),
+    table.push_back(Button(kWelcome, kExitButton, QT_TRANSLATE_NOOP("Form1", "Exit"),
                            {0, 3360, 975, 255}, true));
     return table;
 }

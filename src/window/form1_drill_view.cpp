@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "window/control_names.h"
 #include "window/form1.h"
 
 namespace tallimo {
@@ -36,7 +37,7 @@ void FitToWidth(QWidget* control, const QString& text, int room) {
 // caller that drives the view directly gets them built.
 void Form1::ShowQuestion(const std::string& text) {
     ensureGroup(ControlGroup::Drill);
-    auto* question = control<QLabel>(QStringLiteral("Label6"));
+    auto* question = control<QLabel>(kQuestionLabel);
     const QString shown = QString::fromStdString(text);
     FitToWidth(question, shown, question->contentsRect().width());
     question->setText(shown);
@@ -64,8 +65,8 @@ void Form1::EnableChoices(bool on) {
 
 void Form1::ShowTypedAnswer() {
     ensureGroup(ControlGroup::Drill);
-    control<QLineEdit>(QStringLiteral("Text1"))->setVisible(true);
-    control<QPushButton>(QStringLiteral("Command9"))->setVisible(true);
+    control<QLineEdit>(kTypedAnswerBox)->setVisible(true);
+    control<QPushButton>(kTypedAnswerOkButton)->setVisible(true);
 }
 
 void Form1::StartBuildGuard() {

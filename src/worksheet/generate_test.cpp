@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/generate_test.h"
+#include "window/control_names.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -32,8 +33,8 @@ GenerateTest::GenerateTest(Form1& form, const PlanScreen& plan, SettingsStore& s
     context_.yield = &yield_;
     // "Generate test" exists once the worksheet controls are built.
     const auto connectGenerate = [this] {
-        connect(form_.control<QPushButton>(QStringLiteral("Command10")), &QPushButton::clicked,
-                this, [this] { Command10_Click(); });
+        connect(form_.control<QPushButton>(kGenerateTestButton), &QPushButton::clicked, this,
+                [this] { Command10_Click(); });
     };
     connect(&form, &Form1::groupBuilt, this, [connectGenerate](ControlGroup group) {
         if (group == ControlGroup::Worksheet) {
@@ -60,7 +61,7 @@ Dialog* GenerateTest::dialog() const {
 bool GenerateTest::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &form_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        auto* command10 = form_.control<QPushButton>(QStringLiteral("Command10"));
+        auto* command10 = form_.control<QPushButton>(kGenerateTestButton);
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && command10 != nullptr &&
             command10->isVisible() && command10->isEnabled()) {
             command10->click();
@@ -76,8 +77,8 @@ void GenerateTest::Command10_Click() {
     }
     // The option boxes, with their start-up states, when called before the plan was ever shown.
     form_.ensureGroup(ControlGroup::Worksheet);
-    const bool save = form_.control<QCheckBox>(QStringLiteral("Check1"))->isChecked();
-    const bool print = form_.control<QCheckBox>(QStringLiteral("Check2"))->isChecked();
+    const bool save = form_.control<QCheckBox>(kSaveTextFileBox)->isChecked();
+    const bool print = form_.control<QCheckBox>(kPrintTestBox)->isChecked();
     if (!save && !print) {
         //: Neither "Save test in a text file" nor "Print the test" is checked. (The English is
         //: misspelt on purpose.)
@@ -116,7 +117,7 @@ QPixmap GenerateTest::printedHeading() {
 }
 
 bool GenerateTest::answerKeyWanted() const {
-    const auto* box = form_.control<QCheckBox>(QStringLiteral("Check3"));
+    const auto* box = form_.control<QCheckBox>(kAnswerKeyBox);
     return box != nullptr && box->isChecked();
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/plan_screen.h"
+#include "window/control_names.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ char LocaleDecimalSeparator() {
 }  // namespace
 
 PlanScreen::PlanScreen(Form1& form, SettingsStore& settings) : form_(form), settings_(settings) {
-    connect(form.control<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
+    connect(form.control<QPushButton>(kCreateTestButton), &QPushButton::clicked, this,
             [this] { Command2_Click(); });
     connect(&form, &Form1::groupBuilt, this, [this](ControlGroup group) {
         if (group == ControlGroup::Worksheet) {
@@ -46,7 +47,7 @@ PlanScreen::PlanScreen(Form1& form, SettingsStore& settings) : form_(form), sett
 
 void PlanScreen::connectGrid() {
     Form1& form = form_;
-    label9_ = form.control<QLabel>(QStringLiteral("Label9"));
+    label9_ = form.control<QLabel>(kPlanTotalLabel);
     for (int i = 0; i < kCellCount; ++i) {
         text2_[i] = form.control<QLineEdit>(Indexed("Text2", i));
         text2_[i]->setAccessibleName(CellName(i));
@@ -62,8 +63,7 @@ void PlanScreen::connectGrid() {
         // Leaving the cell (Tab, a click elsewhere, Enter) is what commits a typed count.
         connect(text2_[i], &QLineEdit::editingFinished, this, [this, i] { commitCell(i); });
     }
-    for (const QString& name :
-         {QStringLiteral("Check1"), QStringLiteral("Check2"), QStringLiteral("Check3")}) {
+    for (const QString& name : {kSaveTextFileBox, kPrintTestBox, kAnswerKeyBox}) {
         auto* box = form.control<QCheckBox>(name);
         box->setChecked(RememberedOption(settings_, name, box->isChecked()));
         connect(box, &QCheckBox::toggled, this,
@@ -108,10 +108,9 @@ QString PlanScreen::CellName(int index) {
 
 void PlanScreen::Command2_Click() {
     form_.ensureGroup(ControlGroup::Worksheet);
-    QStringList shown{QStringLiteral("Command10"), QStringLiteral("Command13"),
-                      QStringLiteral("Command14"), QStringLiteral("Label9"),
-                      QStringLiteral("Label10"),   QStringLiteral("Check1"),
-                      QStringLiteral("Check2"),    QStringLiteral("Check3")};
+    QStringList shown{
+        kGenerateTestButton, kWorksheetSettingsButton, kPreviewButton, kPlanTotalLabel,
+        kQuestionsLabel,     kSaveTextFileBox,         kPrintTestBox,  kAnswerKeyBox};
     for (int i = 0; i <= 6; ++i) {
         shown << Indexed("Label8", i);
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/preview_command.h"
+#include "window/control_names.h"
 
 #include <QCoreApplication>
 #include <QPixmap>
@@ -17,8 +18,8 @@ namespace tallimo {
 PreviewCommand::PreviewCommand(Form1& form, GenerateTest& generate)
     : form_(form), generate_(generate) {
     const auto connectPreview = [this] {
-        connect(form_.control<QPushButton>(QStringLiteral("Command14")), &QPushButton::clicked,
-                this, [this] { Command14_Click(); });
+        connect(form_.control<QPushButton>(kPreviewButton), &QPushButton::clicked, this,
+                [this] { Command14_Click(); });
     };
     connect(&form, &Form1::groupBuilt, this, [connectPreview](ControlGroup group) {
         if (group == ControlGroup::Worksheet) {
