@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One drill problem as its numbers: what the tally lists, what the missed-problem queue brings
-// back and what is read aloud. Division keeps its dividend first and its divisor second.
+// One drill problem as it is asked: its numbers and which part the pupil gives. What the tally
+// lists, what the missed-problem queue brings back, what is read aloud and what a pupil's record
+// keeps. Division keeps its dividend first and its divisor second.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,8 @@ struct DrillProblem {
     std::uint8_t operation = 1;  // the drill state's codes: 1 addition ... 4 multiplication
     std::int64_t first = 0;
     std::int64_t second = 0;
+    // Which part the pupil gives: 0 the answer, 1 the first number, 2 the second.
+    std::uint8_t missing = 0;
 
     friend bool operator==(const DrillProblem&, const DrillProblem&) = default;
 };
