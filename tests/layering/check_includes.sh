@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The source folders point one way: app -> drill, worksheet -> speech, window -> language ->
-# practice, settings -> generation -> text. Lists every include of a project header that points up
+# practice, settings -> generation -> text; record (the pupils' record) sits above practice and
+# settings, below the modes. Lists every include of a project header that points up
 # or sideways and fails when there is one; the core folders (text, generation, practice) stay free of Qt.
 set -euo pipefail
 src=${1:-$(dirname "$0")/../../src}
@@ -15,9 +16,10 @@ declare -A allowed=(
   [language]="practice settings generation text"
   [speech]="language practice settings generation text"
   [window]="language practice settings generation text"
-  [drill]="speech window language practice settings generation text"
-  [worksheet]="speech window language practice settings generation text"
-  [app]="drill worksheet speech window language practice settings generation text"
+  [record]="practice settings generation text"
+  [drill]="record speech window language practice settings generation text"
+  [worksheet]="record speech window language practice settings generation text"
+  [app]="drill worksheet record speech window language practice settings generation text"
 )
 # The core's own files under worksheet/ stay free of the windows.
 core_files=(worksheet/composer.h worksheet/composer.cpp worksheet/answer_key.h worksheet/answer_key.cpp
