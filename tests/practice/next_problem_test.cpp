@@ -157,7 +157,6 @@ TEST(BuildNextProblem, ACancelledBuildUnwindsAndLeavesMultiplicationIntact) {
     EXPECT_TRUE(view.questions.empty());
 }
 
-
 // What the pupils' schedule and the missed-problem queue rely on: a problem set to be asked
 // again comes back exactly as it was asked, by the standard builders and by a teacher's level,
 // in either answer style. The question says so once, and the builders' own fields agree with it.
