@@ -56,6 +56,24 @@ std::vector<FactState> RecordOf(int answers, Operation operation, int firstLow, 
     return schedule.facts();
 }
 
+// A pupil who knows every Easy product and has none due: every fresh draw is drawn again twenty
+// times, the slowest way to a problem.
+std::vector<FactState> EveryEasyProductKnown() {
+    std::vector<FactState> facts;
+    for (int a = 1; a <= 9; ++a) {
+        for (int b = 1; b <= 9; ++b) {
+            FactState fact;
+            fact.problem = {kMultiplication, a, b};
+            fact.box = kLastBox;
+            fact.lastAnsweredDay = kToday;
+            fact.lastPromotedDay = kToday - 20;
+            fact.right = 123;
+            facts.push_back(fact);
+        }
+    }
+    return facts;
+}
+
 struct Pupil {
     const char* label;
     Operation operation;
@@ -71,6 +89,7 @@ const std::vector<Pupil>& Pupils() {
          RecordOf(10'000, kMultiplication, 1, 9, 1, 9)},
         {"Medium /, the builders' slowest draw", kDivision, kMedium,
          RecordOf(10'000, kDivision, 1, 7, 2, 20)},
+        {"Easy x, every problem known", kMultiplication, kEasy, EveryEasyProductKnown()},
     };
     return pupils;
 }
@@ -111,7 +130,7 @@ void BM_NextProblemForAPupilWithTenThousandAnswers(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(fresh), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_NextProblemForAPupilWithTenThousandAnswers)
-    ->DenseRange(0, 2)
+    ->DenseRange(0, 3)
     ->Unit(benchmark::kMicrosecond);
 
 // The start of a pupil's drill: the schedule made from what the record gave.
