@@ -93,6 +93,10 @@ TEST(ClassList, ReadsPlainListsAndCsvFiles) {
          "Name;Class;Notes, comments\nAna;3B;reads, sings\n",
          {{"Ana", "3B"}},
          0},
+        {"tab separated",
+         "Class\tName\n3B\tAna Mar\xC3\xAD" "a\n3A\t\"Ben\"\n",
+         {{"Ana María", "3B"}, {"Ben", "3A"}},
+         0},
         {"a header row alone", "Name,Class\r\n", {}, 0},
     };
     for (const Case& c : cases) {
