@@ -153,6 +153,25 @@ TEST(PupilSchedule, KnownTakesRightAndQuickAnswersOnTwoDays) {
     EXPECT_EQ(fact->wrong, 1);
 }
 
+TEST(PupilSchedule, OneAnswerAfterALongPauseHardlyMovesTheTimeEstimate) {
+    // Ten answers of two seconds, then the pupil leaves the problem standing for ten minutes.
+    std::optional<FactState> fact;
+    for (int i = 0; i < 10; ++i) {
+        fact =
+            AfterAnswer(fact, Answer(Product(4, 7), true, 2'000), QuickEnough::kAnyTime, kMonday);
+    }
+    EXPECT_EQ(fact->medianMilliseconds, 2'000);
+    fact = AfterAnswer(fact, Answer(Product(4, 7), true, 600'000), QuickEnough::kAnyTime, kMonday);
+    EXPECT_GT(fact->medianMilliseconds, 2'000);
+    EXPECT_LE(fact->medianMilliseconds, 2'000 + 2'000 / 10);
+    // Quicker answers bring it back down.
+    for (int i = 0; i < 3; ++i) {
+        fact =
+            AfterAnswer(fact, Answer(Product(4, 7), true, 1'000), QuickEnough::kAnyTime, kMonday);
+    }
+    EXPECT_LT(fact->medianMilliseconds, 2'000);
+}
+
 TEST(PupilSchedule, EachBoxIsDueAfterItsOwnNumberOfDays) {
     struct Case {
         int box;
