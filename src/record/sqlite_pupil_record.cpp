@@ -12,7 +12,7 @@
 #include <map>
 #include <tuple>
 
-#include "record/local_day.h"
+#include "record/answered_day.h"
 #include "record/private_file.h"
 #include "record/record_schema.h"
 
@@ -383,7 +383,7 @@ bool SqlitePupilRecord::RecordAnswer(const RecordedAnswer& answer, const FactSta
     const QString operation = OperationWord(answer.problem.operation);
     const QString factOperation = OperationWord(after.problem.operation);
     const QString answeredAt = Text(answer.answeredAt);
-    const std::optional<std::int32_t> day = LocalDayOf(answeredAt);
+    const std::optional<std::int32_t> day = AnsweredDay(answeredAt);
     if (health_ != RecordHealth::kWritable || operation.isEmpty() || factOperation.isEmpty() ||
         !day) {
         return false;
