@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Check boxes and the windows the main window opens, drawn at the windows' scale. The style draws
+// a check box's box at one size whatever the size of its text, so a larger window asks for a box
+// grown with it; at the standard scale every control keeps the style's own drawing.
+#pragma once
+
+class QWidget;
+
+namespace tallimo {
+
+// The check box's (or option button's) box at the windows' scale in force.
+void ScaleIndicator(QWidget& box);
+
+// A window opened from the main window at the windows' scale: its font (and with it its
+// controls' and its layout's) and the boxes of its check boxes. Called once it has its controls.
+void DrawAtWindowScale(QWidget& window);
+
+}  // namespace tallimo
