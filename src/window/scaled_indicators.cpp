@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/scaled_indicators.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QProxyStyle>
-#include <QRadioButton>
 #include <QWidget>
 #include <cmath>
 
@@ -16,22 +13,33 @@ namespace tallimo {
 
 namespace {
 
-// The application's style with its check and option boxes, and the room beside them, grown with
-// the windows' scale.
-class ScaledIndicatorStyle final : public QProxyStyle {
+// The application's style with the room it leaves around and between controls, its check and
+// option boxes, its tabs and its scroll bars grown with the windows' scale; fonts grow on their
+// own (WindowFont, ScaledFont).
+class ScaledStyleMetrics final : public QProxyStyle {
   public:
-    explicit ScaledIndicatorStyle(const QString& base) : QProxyStyle(base) {}
+    explicit ScaledStyleMetrics(const QString& base) : QProxyStyle(base) {}
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
         const int standard = QProxyStyle::pixelMetric(metric, option, widget);
         switch (metric) {
+            case PM_LayoutLeftMargin:
+            case PM_LayoutTopMargin:
+            case PM_LayoutRightMargin:
+            case PM_LayoutBottomMargin:
+            case PM_LayoutHorizontalSpacing:
+            case PM_LayoutVerticalSpacing:
+            case PM_ButtonMargin:
             case PM_IndicatorWidth:
             case PM_IndicatorHeight:
             case PM_ExclusiveIndicatorWidth:
             case PM_ExclusiveIndicatorHeight:
             case PM_CheckBoxLabelSpacing:
             case PM_RadioButtonLabelSpacing:
+            case PM_TabBarTabHSpace:
+            case PM_TabBarTabVSpace:
+            case PM_ScrollBarExtent:
                 return static_cast<int>(
                     std::lround(standard * WindowScalePercent() / double(kStandardScale)));
             default:
@@ -44,7 +52,7 @@ class ScaledIndicatorStyle final : public QProxyStyle {
 // it with itself, after every window.
 QStyle* ScaledStyle() {
     static QStyle* style = [] {
-        QStyle* made = new ScaledIndicatorStyle(QApplication::style()->name());
+        QStyle* made = new ScaledStyleMetrics(QApplication::style()->name());
         made->setParent(qApp);
         return made;
     }();
@@ -67,11 +75,10 @@ void DrawAtWindowScale(QWidget& window) {
         return;
     }
     window.setFont(ScaledFont(window.font()));
-    for (QCheckBox* box : window.findChildren<QCheckBox*>()) {
-        ScaleIndicator(*box);
-    }
-    for (QRadioButton* button : window.findChildren<QRadioButton*>()) {
-        ScaleIndicator(*button);
+    // A widget's style is its own, not its children's: each takes the scaled one.
+    window.setStyle(ScaledStyle());
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        child->setStyle(ScaledStyle());
     }
 }
 

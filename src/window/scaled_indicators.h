@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Check boxes and the windows the main window opens, drawn at the windows' scale. The style draws
-// a check box's box at one size whatever the size of its text, so a larger window asks for a box
-// grown with it; at the standard scale every control keeps the style's own drawing.
+// a check box's box, and the room around controls, at one size whatever the size of the text, so
+// a larger window asks for them grown with it; at the standard scale every control keeps the
+// style's own drawing.
 #pragma once
 
 class QWidget;
@@ -12,7 +13,8 @@ namespace tallimo {
 void ScaleIndicator(QWidget& box);
 
 // A window opened from the main window at the windows' scale: its font (and with it its
-// controls' and its layout's) and the boxes of its check boxes. Called once it has its controls.
+// controls'), the room around and between its controls, and the boxes of its check boxes. Called
+// once it has its controls.
 void DrawAtWindowScale(QWidget& window);
 
 }  // namespace tallimo

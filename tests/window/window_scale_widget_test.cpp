@@ -96,9 +96,11 @@ std::string DrillTextFaults(Form1& form) {
                    std::to_string(control->font().pointSizeF()) + " pt, not at " +
                    std::to_string(TableFont(name).pointSizeF());
         }
+        // Across, the text stays inside; down, a label's box may end below its line, but not
+        // above the bottom of its digits (the question cut off at half its height).
         const QFontMetrics metrics(control->font());
         if (metrics.horizontalAdvance(text) > control->width() ||
-            metrics.height() > control->height()) {
+            metrics.ascent() > control->height()) {
             return name.toStdString() + " \"" + text.toStdString() + "\" runs past its control";
         }
     }
