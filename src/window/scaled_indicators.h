@@ -5,6 +5,8 @@
 // style's own drawing.
 #pragma once
 
+#include <QSize>
+
 class QWidget;
 
 namespace tallimo {
@@ -13,8 +15,10 @@ namespace tallimo {
 void ScaleIndicator(QWidget& box);
 
 // A window opened from the main window at the windows' scale: its font (and with it its
-// controls'), the room around and between its controls, and the boxes of its check boxes. Called
-// once it has its controls.
-void DrawAtWindowScale(QWidget& window);
+// controls'), the room around and between its controls, and the boxes of its check boxes; at a
+// smaller step where the room (by default its screen's) does not hold it that large, and as it
+// was at the standard step. Called once it has its controls, again whenever the room changes.
+// Returns the step taken.
+int DrawAtWindowScale(QWidget& window, QSize room = {});
 
 }  // namespace tallimo

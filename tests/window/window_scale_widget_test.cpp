@@ -30,6 +30,7 @@
 #include "support/temporary_home.h"
 #include "window/form1_controls.h"
 #include "window/message_box.h"
+#include "window/scaled_indicators.h"
 #include "window/up_down_control.h"
 #include "window/window_font.h"
 #include "window/window_scale.h"
@@ -352,15 +353,27 @@ int IndicatorSize(const QWidget& box) {
     return box.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &box);
 }
 
-// The Settings dialog opened by its button on the drill set-up: its font, its size, and the box
-// of each of its check boxes (the smallest), then closed with Escape.
+// The Settings dialog as drawn: its font, the size it asks for, and the box of its check boxes
+// (the smallest).
 struct SettingsLook {
     double points = 0;
     QSize size;
-    int smallestBox = 0;
+    int smallestBox = 1 << 20;
     int checkBoxes = 0;
 };
 
+SettingsLook LookAt(const QWidget& dialog) {
+    SettingsLook look;
+    look.points = dialog.font().pointSizeF();
+    look.size = dialog.sizeHint();
+    for (const QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
+        look.smallestBox = std::min(look.smallestBox, IndicatorSize(*box));
+        ++look.checkBoxes;
+    }
+    return look;
+}
+
+// The dialog opened by its button on the drill set-up, looked at, and closed with Escape.
 SettingsLook OpenSettingsAndLook(Form1& form) {
     SettingsLook look;
     QTimer::singleShot(0, [&] {
@@ -369,13 +382,10 @@ SettingsLook OpenSettingsAndLook(Form1& form) {
             ADD_FAILURE() << "no Settings dialog";
             return;
         }
-        look.points = dialog->font().pointSizeF();
-        look.size = dialog->sizeHint();
-        look.smallestBox = 1 << 20;
-        for (const QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
-            look.smallestBox = std::min(look.smallestBox, IndicatorSize(*box));
-            ++look.checkBoxes;
-        }
+        look = LookAt(*dialog);
+        // However large the window, the dialog is no larger than its screen holds.
+        EXPECT_TRUE(dialog->screen()->availableGeometry().size().expandedTo(dialog->size()) ==
+                    dialog->screen()->availableGeometry().size());
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     form.control<QPushButton>(QStringLiteral("Command12"))->click();
@@ -395,23 +405,42 @@ TEST_F(WindowScaleTest, TheSettingsDialogAndCheckBoxesFollowTheWindowsScale) {
     ASSERT_GT(standard.checkBoxes, 0);
     ASSERT_GT(standardPlanBox, 0);
 
+    const QSize roomForAll(1 << 14, 1 << 14);
     for (const int step : {200, 300}) {
         SCOPED_TRACE(step);
         ResizeTo(form, Form1ClientSize(step));
         ASSERT_EQ(form.scalePercent(), step);
         const double factor = step / 100.0;
-        const SettingsLook larger = OpenSettingsAndLook(form);
+        EXPECT_NEAR(IndicatorSize(*planBox), factor * standardPlanBox, factor);
+        OpenSettingsAndLook(form);
+
+        // Where the room holds it, the dialog takes the window's step: print, room between the
+        // controls and boxes grown with it.
+        SettingsDialog dialog(TheSettingsStore(), &form);
+        ASSERT_EQ(DrawAtWindowScale(dialog, roomForAll), step);
+        const SettingsLook larger = LookAt(dialog);
         EXPECT_GE(larger.points, 0.9 * factor * standard.points);
         EXPECT_LE(larger.points, factor * standard.points);
-        EXPECT_GE(larger.size.width(), 0.8 * factor * standard.size.width());
-        EXPECT_GE(larger.size.height(), 0.8 * factor * standard.size.height());
+        EXPECT_GE(larger.size.width(), 0.85 * factor * standard.size.width());
+        EXPECT_GE(larger.size.height(), 0.85 * factor * standard.size.height());
         EXPECT_NEAR(larger.smallestBox, factor * standard.smallestBox, factor);
-        EXPECT_NEAR(IndicatorSize(*planBox), factor * standardPlanBox, factor);
+        // Where it holds only a smaller step, that step; where it holds none, the standard look.
+        const QSize forHalf = standard.size * step / 200;
+        const int smaller = DrawAtWindowScale(dialog, forHalf * 10 / 9);
+        EXPECT_LT(smaller, step);
+        EXPECT_GE(smaller, step / 2);
+        EXPECT_EQ(DrawAtWindowScale(dialog, QSize(100, 100)), kStandardScale);
+        const SettingsLook back = LookAt(dialog);
+        EXPECT_EQ(back.points, standard.points);
+        EXPECT_EQ(back.size, standard.size);
+        EXPECT_EQ(back.smallestBox, standard.smallestBox);
     }
     // Back at the standard size, the boxes are the style's own again.
     ResizeTo(form, Form1ClientSize(kStandardScale));
     EXPECT_EQ(IndicatorSize(*planBox), standardPlanBox);
-    EXPECT_EQ(OpenSettingsAndLook(form).smallestBox, standard.smallestBox);
+    const SettingsLook again = OpenSettingsAndLook(form);
+    EXPECT_EQ(again.smallestBox, standard.smallestBox);
+    EXPECT_EQ(again.size, standard.size);
 }
 
 QImage Screen(Program& program, const char* button) {
