@@ -203,14 +203,14 @@ TEST(SettingsDialogTexts, InEveryLanguageNoTwoCheckBoxesReadTheSame) {
         SetUiLanguage(language);
         const UiCatalogs catalogs;
         SettingsDialog dialog(TheSettingsStore(), nullptr);
-        std::map<QString, QString> seen;  // a box's text, and the box that has it
+        std::map<QString, int> boxesReading;
         for (const QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
-            const auto [where, isNew] = seen.emplace(box->text(), box->objectName());
-            EXPECT_TRUE(isNew) << box->objectName().toStdString() << " and "
-                               << where->second.toStdString() << " both read \""
-                               << box->text().toStdString() << "\"";
+            ++boxesReading[box->text()];
         }
-        EXPECT_GE(seen.size(), 3u);
+        for (const auto& [text, boxes] : boxesReading) {
+            EXPECT_EQ(boxes, 1) << boxes << " boxes read \"" << text.toStdString() << "\"";
+        }
+        EXPECT_GE(boxesReading.size(), 3u);
     }
     SetUiLanguage(QStringLiteral("en"));
 }
