@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Controls a user cannot reach do nothing, however they are pressed: a screen reader's "Press" on
 // a hidden answer control, on one behind the Settings dialog or another modal window, answers no
-// problem and counts nothing; the same press on the answer a pupil sees does answer.
+// problem and counts nothing, and a hidden plan arrow steps no count; the same press on what a
+// user sees does act.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -10,9 +11,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 #include <string>
 
@@ -22,6 +25,7 @@
 #include "support/recording_speech.h"
 #include "support/scripted_random.h"
 #include "window/message_box.h"
+#include "window/up_down_control.h"
 
 namespace tallimo {
 namespace {
@@ -139,6 +143,21 @@ TEST_F(HiddenControlsTest, BehindTheSettingsDialogNeitherTheHiddenOkNorStartDoes
     EXPECT_EQ(Seen(), before);
     EXPECT_FALSE(form_.control<QLabel>(QStringLiteral("Label6"))->isVisible());
     EXPECT_TRUE(button("startbutton")->isVisible());
+}
+
+// The plan's arrows, hidden behind the drill, step no count; shown, they do.
+TEST_F(HiddenControlsTest, AHiddenPlanArrowStepsNoCount) {
+    button("Command2")->click();
+    auto* cell = form_.control<QLineEdit>(QStringLiteral("Text2(0)"));
+    auto* up = form_.control<UpDownControl>(QStringLiteral("UpDown1(0)"))->upArrow();
+    const QString count = cell->text();
+    StartDrill(true);
+    ASSERT_FALSE(up->isVisible());
+    PressAsAScreenReader(up);
+    EXPECT_EQ(cell->text(), count);
+    button("Command2")->click();
+    PressAsAScreenReader(up);
+    EXPECT_EQ(cell->text(), QString::number(count.toInt() + 1));
 }
 
 // The same press on what the pupil sees does answer, so the presses above reached the buttons.
