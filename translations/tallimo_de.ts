@@ -449,7 +449,7 @@
     <message>
         <source>No borrowing</source>
         <extracomment>Check box of the Levels tab, under the subtraction levels: no column needs to borrow from the next.</extracomment>
-        <translation>Ohne Zehnerübergang</translation>
+        <translation>Ohne Entbündeln</translation>
     </message>
     <message>
         <source>Problem form:</source>

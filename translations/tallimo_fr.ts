@@ -449,7 +449,7 @@
     <message>
         <source>No borrowing</source>
         <extracomment>Check box of the Levels tab, under the subtraction levels: no column needs to borrow from the next.</extracomment>
-        <translation>Sans retenue</translation>
+        <translation>Sans emprunt</translation>
     </message>
     <message>
         <source>Problem form:</source>

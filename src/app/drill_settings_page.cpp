@@ -51,9 +51,11 @@ void DrillSettingsPage::load(const SettingsStore& store) {
     const DrillOptions options = DrillOptions::Read(store);
     countAnswers_->setChecked(options.countAnswers);
     bringBackMissed_->setChecked(options.bringBackMissed);
-    // Shown as stored even where it is disabled: turning speech off is the user's choice, and a
-    // later machine with a voice reads aloud again.
-    readAloud_->setChecked(options.readAloud);
+    // Where nothing can read aloud the box shows what happens, nothing, rather than a tick that
+    // cannot be changed; the stored choice is kept for a later machine with a voice and a sound
+    // output.
+    storedReadAloud_ = options.readAloud;
+    readAloud_->setChecked(readAloud_->isEnabled() && options.readAloud);
 }
 
 QWidget* DrillSettingsPage::invalidControl(QString*) const {
@@ -64,7 +66,7 @@ void DrillSettingsPage::store(SettingsStore& store) const {
     DrillOptions options;
     options.countAnswers = countAnswers_->isChecked();
     options.bringBackMissed = bringBackMissed_->isChecked();
-    options.readAloud = readAloud_->isChecked();
+    options.readAloud = readAloud_->isEnabled() ? readAloud_->isChecked() : storedReadAloud_;
     options.write(store);
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Settings dialog's "Drill" tab: "Count my answers", "Bring back missed problems" and
 // "Read the problems aloud", each off until a user turns it on. Where nothing can read aloud the
-// last box is disabled, and its tooltip says why.
+// last box is disabled and unticked, and its tooltip says why; whether it was asked for stays
+// stored as it was.
 #pragma once
 
 #include "app/settings_page.h"
@@ -25,6 +26,7 @@ class DrillSettingsPage final : public SettingsPage {
     QCheckBox* countAnswers_;
     QCheckBox* bringBackMissed_;
     QCheckBox* readAloud_;
+    bool storedReadAloud_ = false;
 };
 
 }  // namespace tallimo

@@ -10,6 +10,7 @@
 #include "drill/drill_mode.h"
 #include "settings/level_settings.h"
 #include "settings/settings_store.h"
+#include "window/control_acts.h"
 #include "window/program_end.h"
 #include "worksheet/composer.h"
 #include "worksheet/generate_test.h"
@@ -69,10 +70,9 @@ void Program::show() {
 }
 
 void Program::connectHelpAndExit() {
-    QObject::connect(form1_->control<QPushButton>(kHelpButton), &QPushButton::clicked, form1_.get(),
-                     [this] { OpenHelp(form1_.get(), *seams_.helpViewer, seams_.helpFolders); });
-    QObject::connect(form1_->control<QPushButton>(kExitButton), &QPushButton::clicked, form1_.get(),
-                     [] { EndProgram(); });
+    OnClick(form1_->control<QPushButton>(kHelpButton), form1_.get(),
+            [this] { OpenHelp(form1_.get(), *seams_.helpViewer, seams_.helpFolders); });
+    OnClick(form1_->control<QPushButton>(kExitButton), form1_.get(), [] { EndProgram(); });
 }
 
 }  // namespace tallimo

@@ -6,6 +6,7 @@
 
 #include "app/settings_dialog.h"
 #include "settings/settings_store.h"
+#include "window/control_acts.h"
 #include "window/form1.h"
 
 namespace tallimo {
@@ -36,7 +37,7 @@ SettingsCommand::SettingsCommand(Form1& form, SettingsStore& store)
 }
 
 void SettingsCommand::connectButton(const QString& name) {
-    connect(form_.control<QPushButton>(name), &QPushButton::clicked, this, [this] { open(); });
+    OnClick(form_.control<QPushButton>(name), this, [this] { open(); });
 }
 
 bool SettingsCommand::open() {

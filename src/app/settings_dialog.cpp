@@ -14,6 +14,7 @@
 #include "settings/settings_store.h"
 #include "speech/speech.h"
 #include "window/message_box.h"
+#include "window/scaled_indicators.h"
 
 namespace tallimo {
 
@@ -41,6 +42,8 @@ SettingsDialog::SettingsDialog(SettingsStore& store, const std::vector<SettingsP
     for (SettingsPage* page : pages) {
         addPage(page);
     }
+    // As large as the main window is drawn, as the save dialog and the messages are.
+    DrawAtWindowScale(*this);
 }
 
 void SettingsDialog::addPage(SettingsPage* page) {

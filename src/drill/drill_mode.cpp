@@ -17,6 +17,7 @@
 #include "speech/speech.h"
 #include "speech/spoken_words.h"
 #include "text/number_text.h"
+#include "window/control_acts.h"
 #include "window/form1.h"
 #include "window/message_box.h"
 
@@ -44,16 +45,14 @@ DrillMode::DrillMode(Form1& form, SettingsStore& settings)
           }
           form_.buildGuard().ThrowIfOverdue();
       }) {
-    connect(form_.control<QPushButton>(kExerciseButton), &QPushButton::clicked, this,
-            &DrillMode::exerciseClicked);
+    OnClick(form_.control<QPushButton>(kExerciseButton), this, [this] { exerciseClicked(); });
     // "Create a test" leaves the problem screen too; the plan screen does the rest.
-    connect(form_.control<QPushButton>(kCreateTestButton), &QPushButton::clicked, this, [this] {
+    OnClick(form_.control<QPushButton>(kCreateTestButton), this, [this] {
         dropRunningBuild();
         leaveDrill();
     });
     // Exit and the close box leave it as well; the summary comes before the program ends.
-    connect(form_.control<QPushButton>(kExitButton), &QPushButton::clicked, this,
-            &DrillMode::leaveDrill);
+    OnClick(form_.control<QPushButton>(kExitButton), this, [this] { leaveDrill(); });
     connect(&form_, &Form1::closing, this, &DrillMode::leaveDrill);
     connect(&form_, &Form1::groupBuilt, this, [this](ControlGroup group) {
         if (group == ControlGroup::Drill) {
@@ -70,17 +69,19 @@ void DrillMode::connectDrillControls() {
     KeepDrillChoices(form_.control<QComboBox>(kOperationList),
                      form_.control<QComboBox>(kDifficultyList),
                      form_.control<QComboBox>(kAnswerStyleList), settings_);
-    connect(form_.control<QPushButton>(kStartButton), &QPushButton::clicked, this,
-            &DrillMode::startClicked);
+    OnClick(form_.control<QPushButton>(kStartButton), this, [this] { startClicked(); });
     for (int slot = 1; slot <= 4; ++slot) {
-        connect(form_.control<QPushButton>(kAnswerButtons[slot - 1]), &QPushButton::clicked, this,
+        OnClick(form_.control<QPushButton>(kAnswerButtons[slot - 1]), this,
                 [this, slot] { answerClicked(slot); });
     }
-    connect(form_.control<QPushButton>(kTypedAnswerOkButton), &QPushButton::clicked, this,
-            &DrillMode::typedAnswerGiven);
+    OnClick(form_.control<QPushButton>(kTypedAnswerOkButton), this, [this] { typedAnswerGiven(); });
     // Enter in the answer box answers, as the OK button beside it does.
-    connect(form_.control<QLineEdit>(kTypedAnswerBox), &QLineEdit::returnPressed, this,
-            &DrillMode::typedAnswerGiven);
+    auto* box = form_.control<QLineEdit>(kTypedAnswerBox);
+    connect(box, &QLineEdit::returnPressed, this, [this, box] {
+        if (ControlActs(*box)) {
+            typedAnswerGiven();
+        }
+    });
 }
 
 void DrillMode::connectAnswerKeys() {

@@ -14,9 +14,21 @@ QLocale ProgramLocale() {
     return QLocale(UiLanguage());
 }
 
+QString NoSoundOutputReason() {
+    //: Tooltip of the disabled "Read the problems aloud" box: the computer has no sound output;
+    //: one or two short lines.
+    return QCoreApplication::translate("Speech",
+                                       "This computer has no sound output to read aloud with.");
+}
+
 }  // namespace
 
-QtSpeech::QtSpeech(QString engine) : engineName_(std::move(engine)) {}
+QtSpeech::QtSpeech(QString engine, std::function<SoundOutputs()> soundOutputs)
+    : engineName_(std::move(engine)), soundOutputs_(std::move(soundOutputs)) {
+    if (!soundOutputs_) {
+        soundOutputs_ = [] { return SystemSoundOutputs(); };
+    }
+}
 
 QtSpeech::~QtSpeech() = default;
 
@@ -33,6 +45,11 @@ void QtSpeech::prepare() {
             QCoreApplication::translate("Speech",
                                         "No speech engine is installed (qt6-speech-flite-plugin or "
                                         "qt6-speech-speechd-plugin).");
+        return;
+    }
+    // Without a sound output no engine can be heard; the box is disabled before it is offered.
+    if (soundOutputs_() == SoundOutputs::kNone) {
+        unavailable_ = NoSoundOutputReason();
         return;
     }
     speech_ = engineName_.isEmpty() ? std::make_unique<QTextToSpeech>()
@@ -72,15 +89,12 @@ void QtSpeech::prepare() {
         speech_.reset();
         return;
     }
-    // An engine may only find out when it first speaks that there is nothing to play the sound
-    // on; from then on the Drill tab says so.
+    // A sound output the system lists may still fail the engine when it first speaks; from then
+    // on the Drill tab says so.
     QObject::connect(speech_.get(), &QTextToSpeech::stateChanged, speech_.get(),
                      [this](QTextToSpeech::State state) {
                          if (state == QTextToSpeech::Error && unavailable_.isEmpty()) {
-                             //: Tooltip of the disabled "Read the problems aloud" box: the
-                             //: computer has no sound output; one or two short lines.
-                             unavailable_ = QCoreApplication::translate(
-                                 "Speech", "This computer has no sound output to read aloud with.");
+                             unavailable_ = NoSoundOutputReason();
                          }
                      });
 }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "settings/settings_store.h"
+#include "window/control_acts.h"
 #include "window/form1.h"
 #include "window/message_box.h"
 #include "worksheet/composer.h"
@@ -33,7 +34,7 @@ GenerateTest::GenerateTest(Form1& form, const PlanScreen& plan, SettingsStore& s
     context_.yield = &yield_;
     // "Generate test" exists once the worksheet controls are built.
     const auto connectGenerate = [this] {
-        connect(form_.control<QPushButton>(kGenerateTestButton), &QPushButton::clicked, this,
+        OnClick(form_.control<QPushButton>(kGenerateTestButton), this,
                 [this] { Command10_Click(); });
     };
     connect(&form, &Form1::groupBuilt, this, [connectGenerate](ControlGroup group) {

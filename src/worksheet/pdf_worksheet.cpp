@@ -59,7 +59,9 @@ bool WritePdfWorksheet(QIODevice& device, const QPixmap& heading, const Printabl
             QPageSize(ChosenPaper(page).value_or(PdfPageSizeFor(QLocale()))), QPageLayout::Portrait,
             QMarginsF(kMarginPoints, kMarginPoints, kMarginPoints, kMarginPoints),
             QPageLayout::Point));
-        writer.setTitle(QCoreApplication::translate("Worksheet", "Math Test"));
+        // A worksheet with a title of its own is named by it in a PDF reader's window and list.
+        writer.setTitle(page.title.empty() ? QCoreApplication::translate("Worksheet", "Math Test")
+                                           : QString::fromStdString(page.title));
         writer.setCreator(QStringLiteral("Tallimo"));
         WorksheetPagePainter pages(&writer, page);
         if (!pages.begin(heading)) {

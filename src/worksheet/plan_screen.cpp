@@ -12,6 +12,7 @@
 
 #include "settings/settings_store.h"
 #include "text/number_text.h"
+#include "window/control_acts.h"
 #include "window/form1.h"
 #include "window/up_down_control.h"
 #include "worksheet/plan_cell_rules.h"
@@ -33,8 +34,7 @@ char LocaleDecimalSeparator() {
 }  // namespace
 
 PlanScreen::PlanScreen(Form1& form, SettingsStore& settings) : form_(form), settings_(settings) {
-    connect(form.control<QPushButton>(kCreateTestButton), &QPushButton::clicked, this,
-            [this] { Command2_Click(); });
+    OnClick(form.control<QPushButton>(kCreateTestButton), this, [this] { Command2_Click(); });
     connect(&form, &Form1::groupBuilt, this, [this](ControlGroup group) {
         if (group == ControlGroup::Worksheet) {
             connectGrid();

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Settings dialog with a page of the test's own: OK stores every page's values once all can be
 // kept, Cancel and Escape store nothing, and Enter is OK unless a focused button takes it. Through
-// the real window, the Settings buttons open it and only OK says the settings changed.
+// the real window, the Settings buttons open it and only OK says the settings changed. In every
+// language its check boxes read differently, so a teacher can tell them apart.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,8 @@
 #include "app/settings_command.h"
 #include "app/settings_dialog.h"
 #include "app/settings_page.h"
+#include "language/ui_catalogs.h"
+#include "language/ui_language.h"
 #include "settings/settings_store.h"
 #include "window/message_box.h"
 
@@ -188,6 +193,26 @@ TEST_F(SettingsDialogTest, TheSettingsButtonsOpenTheDialogAndOnlyOkSaysTheSettin
         EXPECT_EQ(changed.count(), c.changes);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
+}
+
+TEST(SettingsDialogTexts, InEveryLanguageNoTwoCheckBoxesReadTheSame) {
+    QStringList languages = TranslatedLanguages();
+    languages.prepend(QStringLiteral("en"));
+    for (const QString& language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        SetUiLanguage(language);
+        const UiCatalogs catalogs;
+        SettingsDialog dialog(TheSettingsStore(), nullptr);
+        std::map<QString, int> boxesReading;
+        for (const QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
+            ++boxesReading[box->text()];
+        }
+        for (const auto& [text, boxes] : boxesReading) {
+            EXPECT_EQ(boxes, 1) << boxes << " boxes read \"" << text.toStdString() << "\"";
+        }
+        EXPECT_GE(boxesReading.size(), 3u);
+    }
+    SetUiLanguage(QStringLiteral("en"));
 }
 
 // On a school machine whose settings are locked, neither screen shows a Settings button.
