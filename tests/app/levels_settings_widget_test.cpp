@@ -290,6 +290,8 @@ TEST_F(LevelsSettings, ABadBoxOrALevelNoProblemFitsKeepsTheDialogOpenOnThatBox) 
              "Write whole numbers from 0 to 9999, such as 2-5, 10."},
             {"Medium subtraction, second numbers", "10000", "Medium subtraction, second numbers",
              "Write whole numbers from 0 to 9999, such as 2-5, 10."},
+            {"Medium subtraction, second numbers", "2 3 4", "Medium subtraction, second numbers",
+             "Write whole numbers from 0 to 9999, such as 2-5, 10."},
             {"Easy division, second numbers", "2", "Easy division, first numbers", nullptr},
         };
         Box(dialog, "Easy division, first numbers")->setText("21, 23");
