@@ -18,9 +18,12 @@ DrillOptions DrillOptions::Read(const SettingsStore& store) {
 }
 
 void DrillOptions::write(SettingsStore& store) const {
-    store.write(kCountAnswersKey, countAnswers);
-    store.write(kBringBackMissedKey, bringBackMissed);
-    store.write(kReadAloudKey, readAloud);
+    // What is left as the school (or the standard) has it stays the school's.
+    const DrillOptions defaults = Read(store.defaults());
+    store.writeUnlessDefault(kCountAnswersKey, countAnswers, countAnswers == defaults.countAnswers);
+    store.writeUnlessDefault(kBringBackMissedKey, bringBackMissed,
+                             bringBackMissed == defaults.bringBackMissed);
+    store.writeUnlessDefault(kReadAloudKey, readAloud, readAloud == defaults.readAloud);
 }
 
 }  // namespace tallimo

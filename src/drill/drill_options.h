@@ -18,6 +18,7 @@ struct DrillOptions {
     static const QString kReadAloudKey;
 
     static DrillOptions Read(const SettingsStore& store);
+    // Stores what differs from the school's default (or off) and forgets what is set back to it.
     void write(SettingsStore& store) const;
 };
 

@@ -215,31 +215,43 @@ TEST(SettingsDialogTexts, InEveryLanguageNoTwoCheckBoxesReadTheSame) {
     SetUiLanguage(QStringLiteral("en"));
 }
 
-// On a school machine whose settings are locked, neither screen shows a Settings button.
+// On a school machine whose settings are locked, or whose school file cannot be read (a folder in
+// its place holds for root too), neither screen shows a Settings button.
 TEST_F(SettingsDialogTest, ALockedSchoolFileHidesTheSettingsButtons) {
     const QString school =
         qEnvironmentVariable("XDG_CONFIG_DIRS") + QStringLiteral("/Tallimo/Tallimo.conf");
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(school).path()));
-    QFile file(school);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[General]\nLocked=true\n");
-    file.close();
-    ResetSettingsStore();
-    Program program;
-    program.show();
-    Form1& form = program.form1();
-    // A button not built yet shows nowhere either.
-    const auto shown = [&form](const char* name) {
-        const QWidget* button = form.control<QWidget>(QLatin1String(name));
-        return button != nullptr && button->isVisible();
-    };
-    for (const char* screen : {"Command1", "Command2", "Command1", "Command2"}) {
-        form.control<QPushButton>(QLatin1String(screen))->click();
-        EXPECT_FALSE(shown("Command12")) << screen;
-        EXPECT_FALSE(shown("Command13")) << screen;
+    const char* const locks[] = {"[General]\nLocked=true\n", "[General]\nLocked=1\n",
+                                 "[General]\nLocked=true # set by IT\n", nullptr};
+    for (const char* lock : locks) {
+        SCOPED_TRACE(lock != nullptr ? lock : "a folder in place of the file");
+        QFile::remove(school);
+        if (lock == nullptr) {
+            ASSERT_TRUE(QDir().mkpath(school));
+        } else {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(school).path()));
+            QFile file(school);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(lock);
+        }
+        ResetSettingsStore();
+        // Unlocked, open() below would show the dialog and wait for it.
+        ASSERT_TRUE(TheSettingsStore().isLocked());
+        Program program;
+        program.show();
+        Form1& form = program.form1();
+        // A button not built yet shows nowhere either.
+        const auto shown = [&form](const char* name) {
+            const QWidget* button = form.control<QWidget>(QLatin1String(name));
+            return button != nullptr && button->isVisible();
+        };
+        for (const char* screen : {"Command1", "Command2", "Command1", "Command2"}) {
+            form.control<QPushButton>(QLatin1String(screen))->click();
+            EXPECT_FALSE(shown("Command12")) << screen;
+            EXPECT_FALSE(shown("Command13")) << screen;
+        }
+        EXPECT_TRUE(form.control<QPushButton>(QStringLiteral("Command10"))->isVisible());
+        EXPECT_FALSE(program.settingsCommand().open());
     }
-    EXPECT_TRUE(form.control<QPushButton>(QStringLiteral("Command10"))->isVisible());
-    EXPECT_FALSE(program.settingsCommand().open());
 }
 
 }  // namespace
