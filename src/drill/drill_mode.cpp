@@ -111,6 +111,10 @@ void DrillMode::leaveDrill() {
     missed_.Clear();
 }
 
+const AskedQuestion& DrillMode::question() const {
+    return form_.drillState().question;
+}
+
 void DrillMode::exerciseClicked() {
     dropRunningBuild();
     leaveDrill();
@@ -152,7 +156,8 @@ void DrillMode::answerClicked(int slot) {
     if (building_) {
         return;
     }
-    checkAnswer(form_.drillState().choices[slot]);
+    const std::int32_t given = form_.drillState().choices[slot];
+    checkAnswer(given, QString::number(given));
     buildNextProblem();
 }
 
@@ -162,22 +167,24 @@ void DrillMode::typedAnswerGiven() {
         return;
     }
     auto* box = form_.control<QLineEdit>(kTypedAnswerBox);
-    checkAnswer(NumericValue(TrimBlanks(box->text().toStdString())));
+    const std::string typed = TrimBlanks(box->text().toStdString());
+    checkAnswer(NumericValue(typed), QString::fromStdString(typed));
     box->clear();
     buildNextProblem();
 }
 
-void DrillMode::checkAnswer(double given) {
+void DrillMode::checkAnswer(double given, const QString& givenText) {
     const DrillState& state = form_.drillState();
     const std::string& expected = state.expectedAnswerText;
     const bool right = given == NumericValue(expected);
     countAnswer(right);
+    emit answerGiven(GivenAnswer{state.question, givenText.toStdString(), right});
     if (!right) {
         if (options_.readAloud) {
             TheSpeech().say(SpokenWrongAnswer(static_cast<std::int64_t>(NumericValue(expected))));
         }
-        ShowMessage(&form_, WrongAnswerText(QString::fromStdString(expected), ShownProblem(state),
-                                            state.notation));
+        ShowMessage(&form_, WrongAnswerText(QString::fromStdString(expected),
+                                            state.question.problem, state.notation));
     }
 }
 
@@ -199,7 +206,7 @@ void DrillMode::focusAnswer() {
 }
 
 void DrillMode::countAnswer(bool right) {
-    const DrillProblem problem = ShownProblem(form_.drillState());
+    const DrillProblem& problem = form_.drillState().question.problem;
     tally_.Count(problem, right);
     if (options_.bringBackMissed) {
         missed_.Answered(problem, right);
@@ -219,7 +226,7 @@ void DrillMode::showTally() {
 
 void DrillMode::sayProblem() {
     TheSpeech().say(QString::fromStdString(
-        SpokenProblem(ShownProblem(form_.drillState()), SpokenWordsOfLanguage())));
+        SpokenProblem(form_.drillState().question.problem, SpokenWordsOfLanguage())));
 }
 
 bool DrillMode::buildNextProblem() {
@@ -234,11 +241,16 @@ bool DrillMode::buildNextProblem() {
     building_ = true;
     dropBuild_ = false;
     DrillState& state = form_.drillState();
-    // A missed problem that is due comes back in place of a fresh one; the first problem of a
-    // drill is always fresh.
+    // A missed problem that is due comes back in place of a fresh one (never as the first
+    // problem of a drill); otherwise the chooser, if there is one, may pick the problem.
+    const bool firstOfDrill = tally_.answered() == 0;
     state.repeatProblem.reset();
-    if (options_.bringBackMissed && tally_.answered() > 0) {
-        state.repeatProblem = missed_.Due(ShownProblem(state));
+    if (options_.bringBackMissed && !firstOfDrill) {
+        state.repeatProblem = missed_.Due(state.question.problem);
+    }
+    if (!state.repeatProblem && chooser_) {
+        state.repeatProblem =
+            chooser_(firstOfDrill ? std::nullopt : std::optional<AskedQuestion>(state.question));
     }
     bool shown = true;
     try {
@@ -253,6 +265,7 @@ bool DrillMode::buildNextProblem() {
     dropBuild_ = false;
     if (shown) {
         focusAnswer();
+        emit questionAsked(state.question);
         if (options_.readAloud) {
             sayProblem();
         }

@@ -7,15 +7,22 @@
 // builds afresh.
 // The Settings dialog's Drill tab may add a tally (and a summary when the drill is left), bring
 // missed problems back, and have problems read aloud.
+// What the drill asks and hears is told to whoever listens: questionAsked when a question is on
+// screen, answerGiven for each answer; a problem chooser may pick the next problem to ask.
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "drill/drill_options.h"
+#include "generation/asked_question.h"
 #include "generation/level_book.h"
 #include "practice/drill_tally.h"
+#include "practice/given_answer.h"
 #include "practice/missed_problem_queue.h"
 #include "window/event_loop_yield.h"
 
@@ -40,9 +47,26 @@ class DrillMode final : public QObject {
     const DrillTally& tally() const { return tally_; }
     const MissedProblemQueue& missedProblems() const { return missed_; }
 
+    // The question on screen (the last one built).
+    const AskedQuestion& question() const;
+
+    // Picks the problem to ask next in place of a fresh draw, or nothing. Asked before every
+    // problem of a drill, the first one too (justAsked is empty then); a missed problem that is
+    // due comes back first, and the chooser is not asked then.
+    using ProblemChooser =
+        std::function<std::optional<DrillProblem>(const std::optional<AskedQuestion>& justAsked)>;
+    void setProblemChooser(ProblemChooser chooser) { chooser_ = std::move(chooser); }
+
     // The drill is being left (another screen, Exit, the close box): after at least one answer
     // counted, the summary says how it went. Then the count starts afresh.
     void leaveDrill();
+
+  signals:
+    // A question is on screen, ready to be answered (before it is read aloud).
+    void questionAsked(const tallimo::AskedQuestion& question);
+    // The pupil answered the question on screen: before the wrong-answer message, and before the
+    // next problem is chosen and built.
+    void answerGiven(const tallimo::GivenAnswer& answer);
 
   private:
     void exerciseClicked();
@@ -52,8 +76,9 @@ class DrillMode final : public QObject {
     // Wires the drill's controls once Form1 has built them.
     void connectDrillControls();
     void connectAnswerKeys();
-    // Says so when the answer is wrong; the next problem follows either way.
-    void checkAnswer(double given);
+    // Says so when the answer is wrong; the next problem follows either way. givenText is the
+    // answer as the pupil gave it.
+    void checkAnswer(double given, const QString& givenText);
     // False when no problem was shown: another build was running, or this one was dropped.
     bool buildNextProblem();
     // Keeps the focus off Exit while the named controls, one of which may have it, go away.
@@ -77,6 +102,7 @@ class DrillMode final : public QObject {
     bool building_ = false;
     bool dropBuild_ = false;
     std::shared_ptr<LevelBook> levels_;
+    ProblemChooser chooser_;
 };
 
 }  // namespace tallimo

@@ -30,7 +30,9 @@ QString SummaryText(const DrillTally& tally, const ProblemNotation& notation) {
     if (!tally.missed().empty()) {
         QStringList problems;
         for (const DrillProblem& problem : tally.missed()) {
-            problems << QString::fromStdString(ProblemText(problem, notation));
+            // No-break spaces: a problem is never split across lines, at any size.
+            problems << QString::fromStdString(ProblemText(problem, notation))
+                            .replace(QLatin1Char(' '), QChar(0x00A0));
         }
         //: Second line of the message when the pupil leaves the drill: %1 lists the problems
         //: answered wrongly, such as "7 x 8, 56 / 7".
@@ -43,8 +45,7 @@ QString SummaryText(const DrillTally& tally, const ProblemNotation& notation) {
 
 QString WrongAnswerText(const QString& answer, const DrillProblem& problem,
                         const ProblemNotation& notation) {
-    const QString solved =
-        QString::fromStdString(ProblemText(problem, notation)) + QStringLiteral(" = ") + answer;
+    const QString solved = QString::fromStdString(SolvedText(problem, notation));
     //: After a wrong answer; %1 is the correct answer, a whole number such as 42 or -4, and %2
     //: the problem solved in the drill's signs, such as "6 x 9 = 54" (use either or both).
     //: (The English is misspelt on purpose.)

@@ -14,11 +14,12 @@ namespace tallimo {
 QString TallyText(const DrillTally& tally);
 
 // "You answered 9 problems and got 7 right." and, where any were missed, a second line
-// "Practise these again: 7 x 8, 56 / 7." (the problems as the drill shows them, without the
-// question's tail).
+// "Practise these again: 7 x 8, 56 / 7." (the problems as the drill asked them, a whole one
+// without the question's tail, "? x 9 = 54" with its number missing; each kept on one line).
 QString SummaryText(const DrillTally& tally, const ProblemNotation& notation);
 
-// "Wrong, the correct awnser is 54." A catalog may also name the problem solved, "6 · 9 = 54".
+// "Wrong, the correct awnser is 54." A catalog may also name the problem solved, "6 · 9 = 54"
+// (with any missing number in its place).
 QString WrongAnswerText(const QString& answer, const DrillProblem& problem,
                         const ProblemNotation& notation);
 

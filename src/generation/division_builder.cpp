@@ -44,19 +44,22 @@ void DoTheDivision(DrillState& s, DrillView& view, BuildYield& yield) {
     }
 
     if (s.repeatProblem) {
-        // A missed problem asked again: its pair passes the test below at once (the drill asks
-        // it only after a problem with another dividend).
+        // A problem asked again comes back as it is, whichever dividend came last.
         s.dividend = static_cast<double>(s.repeatProblem->first);
         s.divisor = static_cast<double>(s.repeatProblem->second);
-    }
-    while (!IsAcceptedDivision(s.dividend, s.divisor, s.lastDividend)) {
-        yield.Yield();
-        s.dividend = GenerateRandomIn(20, DividendHigh(s.difficulty));
-        s.divisor = GenerateRandomIn(2, 50);
+    } else {
+        while (!IsAcceptedDivision(s.dividend, s.divisor, s.lastDividend)) {
+            yield.Yield();
+            s.dividend = GenerateRandomIn(20, DividendHigh(s.difficulty));
+            s.divisor = GenerateRandomIn(2, 50);
+        }
     }
     s.lastDividend = s.dividend;
     s.quotient = s.dividend / s.divisor;
-    view.ShowQuestion(QuestionText(ShownProblem(s), s.notation));
+    s.question = AskQuestion(
+        {kDivision, static_cast<std::int64_t>(s.dividend), static_cast<std::int64_t>(s.divisor)},
+        s.notation);
+    view.ShowQuestion(s.question.text);
 
     auto& slot = s.choices;
     for (int i = 1; i <= 4; ++i) {

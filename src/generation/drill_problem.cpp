@@ -5,12 +5,34 @@
 
 namespace tallimo {
 
-DrillProblem ShownProblem(const DrillState& state) {
-    if (state.operation == kDivision) {
-        return {kDivision, static_cast<std::int64_t>(state.dividend),
-                static_cast<std::int64_t>(state.divisor)};
+std::int64_t DrillProblem::Result() const {
+    switch (operation) {
+        case kAddition:
+            return first + second;
+        case kSubtraction:
+            return first - second;
+        case kMultiplication:
+            return first * second;
+        case kDivision:
+            return second != 0 ? first / second : 0;
+        default:
+            return 0;
     }
-    return {state.operation, state.firstOperand, state.secondOperand};
+}
+
+std::int64_t DrillProblem::Expected() const {
+    switch (missing) {
+        case kMissingFirst:
+            return first;
+        case kMissingSecond:
+            return second;
+        default:
+            return Result();
+    }
+}
+
+DrillProblem ShownProblem(const DrillState& state) {
+    return state.question.problem;
 }
 
 }  // namespace tallimo

@@ -10,17 +10,29 @@ namespace tallimo {
 
 struct DrillState;
 
+// Which part of a problem the pupil gives.
+enum MissingPart : std::uint8_t {
+    kMissingAnswer = 0,  // "6 x 9 :"
+    kMissingFirst = 1,   // "? x 9 = 54"
+    kMissingSecond = 2,  // "6 x ? = 54"
+};
+
 struct DrillProblem {
     std::uint8_t operation = 1;  // the drill state's codes: 1 addition ... 4 multiplication
     std::int64_t first = 0;
     std::int64_t second = 0;
     // Which part the pupil gives: 0 the answer, 1 the first number, 2 the second.
-    std::uint8_t missing = 0;
+    std::uint8_t missing = kMissingAnswer;
+
+    // The sum, difference, product or quotient of the two numbers (0 for a division by 0).
+    std::int64_t Result() const;
+    // What the pupil gives: the result, or the missing number.
+    std::int64_t Expected() const;
 
     friend bool operator==(const DrillProblem&, const DrillProblem&) = default;
 };
 
-// The problem the drill state shows (the one just built).
+// The problem of the question the drill state asks (the one just built).
 DrillProblem ShownProblem(const DrillState& state);
 
 }  // namespace tallimo

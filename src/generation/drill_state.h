@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "generation/asked_question.h"
 #include "generation/drill_problem.h"
 #include "generation/problem_notation.h"
 
@@ -50,9 +51,12 @@ struct DrillState {
     std::string expectedAnswerText;
 
     // Beyond the record the builders share: how the question is written (English unless the
-    // windows say otherwise), and a missed problem to ask again in place of a fresh draw.
+    // windows say otherwise), a problem to ask again in place of a fresh draw (exactly as it
+    // was asked, its missing part too), and the question the last build asked, the one value
+    // everything after the build reads; the fields above are the builders' working parts.
     ProblemNotation notation;
     std::optional<DrillProblem> repeatProblem;
+    AskedQuestion question;
 };
 
 }  // namespace tallimo

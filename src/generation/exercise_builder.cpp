@@ -121,7 +121,7 @@ void DoTheExercise(DrillState& s, DrillView& view, BuildYield& yield) {
     view.EnableChoices(false);
 
     if (s.repeatProblem) {
-        // A missed problem asked again: its operands, with choices drawn anew.
+        // A problem asked again: its operands, with choices drawn anew.
         s.firstOperand = static_cast<std::int32_t>(s.repeatProblem->first);
         s.secondOperand = static_cast<std::int32_t>(s.repeatProblem->second);
     } else {
@@ -163,8 +163,9 @@ void DoTheExercise(DrillState& s, DrillView& view, BuildYield& yield) {
         s.operation = kMultiplication;
         s.multiplying = kFlagClear;
     }
-    view.ShowQuestion(QuestionText(ShownProblem(s), s.notation));
-    s.expectedAnswerText = DecimalText(std::int64_t{s.result});
+    s.question = AskQuestion({s.operation, s.firstOperand, s.secondOperand}, s.notation);
+    view.ShowQuestion(s.question.text);
+    s.expectedAnswerText = DecimalText(s.question.answer);
     view.EnableChoices(true);
     view.StopBuildGuard();
 }

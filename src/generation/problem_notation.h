@@ -26,10 +26,14 @@ struct ProblemNotation {
 // any other text, stays as it is.
 std::string FillForm(const std::string& form, const std::vector<std::string>& values);
 
-// "6 x 9", "84 / 12": the problem without the question's tail, as lists of problems show it.
+// "6 x 9", "84 / 12": a whole problem without the question's tail, as lists of problems show
+// it; a problem with a number missing as it is asked, "? x 9 = 54".
 std::string ProblemText(const DrillProblem& problem, const ProblemNotation& notation);
 
-// "6 x 9 :": the problem as the drill asks it.
+// "6 x 9 :": the problem as the drill asks it; "? x 9 = 54" needs no tail.
 std::string QuestionText(const DrillProblem& problem, const ProblemNotation& notation);
+
+// "6 x 9 = 54": the problem solved, every number in its place.
+std::string SolvedText(const DrillProblem& problem, const ProblemNotation& notation);
 
 }  // namespace tallimo

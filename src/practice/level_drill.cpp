@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/level_drill.h"
 
+#include "generation/asked_question.h"
 #include "generation/problem_notation.h"
 #include "text/number_text.h"
 
@@ -26,54 +27,57 @@ std::string Text(std::int64_t value) {
     return DecimalText(value);
 }
 
-}  // namespace
-
-std::string DrillQuestion(const LevelProblem& problem, const ProblemNotation& notation) {
-    const std::string sign = DrillSign(problem.operation);
-    const std::string first = Text(problem.numbers.first);
-    const std::string second = Text(problem.numbers.second);
-    switch (problem.asked) {
+std::uint8_t MissingPartOf(AskedPart asked) {
+    switch (asked) {
         case AskedPart::kFirst:
-            return "? " + sign + " " + second + " = " + Text(problem.Answer());
+            return kMissingFirst;
         case AskedPart::kSecond:
-            return first + " " + sign + " ? = " + Text(problem.Answer());
+            return kMissingSecond;
         case AskedPart::kAnswer:
             break;
     }
-    // A whole problem is asked in the school's signs, as the standard levels ask it.
-    return QuestionText(DrillProblem{static_cast<std::uint8_t>(problem.operation),
-                                     problem.numbers.first, problem.numbers.second},
-                        notation);
+    return kMissingAnswer;
 }
 
-void DoTheLevelProblem(DrillState& s, LevelBook& levels, DrillView& view) {
+// The fields the standard builders keep, filled from the question so that a standard level that
+// follows carries on from it: a division's dividend counts as the last one.
+void FillBuilderFields(DrillState& s) {
+    const DrillProblem& problem = s.question.problem;
+    // Made whole, then moved in: assigning the pointer draws a false overlap warning from GCC 12.
+    s.operatorText = std::string(DrillSign(static_cast<Operation>(problem.operation)));
+    s.firstOperand = static_cast<std::int32_t>(problem.first);
+    s.secondOperand = static_cast<std::int32_t>(problem.second);
+    s.result = static_cast<std::int32_t>(problem.Result());
+    if (problem.operation == kDivision) {
+        s.dividend = static_cast<double>(problem.first);
+        s.divisor = static_cast<double>(problem.second);
+        s.quotient = static_cast<double>(problem.Result());
+        s.lastDividend = s.dividend;
+    }
+}
+
+}  // namespace
+
+DrillProblem AsDrillProblem(const LevelProblem& problem) {
+    return {static_cast<std::uint8_t>(problem.operation), problem.numbers.first,
+            problem.numbers.second, MissingPartOf(problem.asked)};
+}
+
+std::string DrillQuestion(const LevelProblem& problem, const ProblemNotation& notation) {
+    return QuestionText(AsDrillProblem(problem), notation);
+}
+
+void AskProblem(DrillState& s, const DrillProblem& problem, bool belowZeroAllowed,
+                DrillView& view) {
     view.StartBuildGuard();
     view.EnableChoices(false);
-    const auto operation = static_cast<Operation>(s.operation);
-    const auto difficulty = static_cast<Difficulty>(s.difficulty);
-    RandomSource& random = CurrentRandomSource();
-    LevelProblem problem;
-    if (s.repeatProblem && s.repeatProblem->operation == s.operation) {
-        // A missed problem comes back as itself, its answer asked for and its choices drawn anew.
-        problem.operation = operation;
-        problem.numbers = {static_cast<int>(s.repeatProblem->first),
-                           static_cast<int>(s.repeatProblem->second)};
-    } else {
-        problem = levels.NextDrillProblem(operation, difficulty, random);
-    }
-
-    s.operatorText = DrillSign(operation);
-    s.firstOperand = problem.numbers.first;
-    s.secondOperand = problem.numbers.second;
-    s.result = static_cast<std::int32_t>(problem.Answer());
-    const std::int64_t expected = problem.Expected();
-    s.expectedAnswerText = Text(expected);
+    s.question = AskQuestion(problem, s.notation);
+    FillBuilderFields(s);
+    s.expectedAnswerText = Text(s.question.answer);
 
     if (s.answerStyle == kMultipleChoice) {
-        // A missing number is never below zero; an answer may be where the level allows it.
-        const bool belowZero = problem.asked == AskedPart::kAnswer &&
-                               levels.Problems(operation, difficulty).AnswersCanBeNegative();
-        const LevelChoices choices = DrawChoices(expected, belowZero, random);
+        const LevelChoices choices =
+            DrawChoices(s.question.answer, belowZeroAllowed, CurrentRandomSource());
         for (int slot = 1; slot <= 4; ++slot) {
             s.choices[static_cast<std::size_t>(slot)] =
                 static_cast<std::int32_t>(choices.values[static_cast<std::size_t>(slot)]);
@@ -85,9 +89,26 @@ void DoTheLevelProblem(DrillState& s, LevelBook& levels, DrillView& view) {
     if (s.answerStyle == kTypedAnswer) {
         view.ShowTypedAnswer();
     }
-    view.ShowQuestion(DrillQuestion(problem, s.notation));
+    view.ShowQuestion(s.question.text);
     view.EnableChoices(true);
     view.StopBuildGuard();
+}
+
+void DoTheLevelProblem(DrillState& s, LevelBook& levels, DrillView& view) {
+    const auto operation = static_cast<Operation>(s.operation);
+    const auto difficulty = static_cast<Difficulty>(s.difficulty);
+    DrillProblem problem;
+    if (s.repeatProblem && s.repeatProblem->operation == s.operation) {
+        // A problem asked again comes back as it was asked, its choices drawn anew.
+        problem = *s.repeatProblem;
+    } else {
+        problem =
+            AsDrillProblem(levels.NextDrillProblem(operation, difficulty, CurrentRandomSource()));
+    }
+    // A missing number is never below zero; an answer may be where the level allows it.
+    const bool belowZero = s.answerStyle == kMultipleChoice && problem.missing == kMissingAnswer &&
+                           levels.Problems(operation, difficulty).AnswersCanBeNegative();
+    AskProblem(s, problem, belowZero, view);
 }
 
 }  // namespace tallimo

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "generation/drill_problem.h"
 #include "generation/drill_state.h"
 #include "generation/drill_view.h"
 #include "generation/level_book.h"
@@ -12,12 +13,20 @@
 
 namespace tallimo {
 
-// The drill's question for a problem: a whole one in the school's signs ("7 x 5 :" in English), one
-// with a number missing in the drill's signs ("x" and "/": "7 x ? = 35").
+// The drill's question for a problem, in the school's signs: a whole one ("7 x 5 :" in English)
+// or one with a number missing ("7 x ? = 35").
 std::string DrillQuestion(const LevelProblem& problem, const ProblemNotation& notation);
 
-// Reads operation, difficulty and answerStyle; writes the problem, the choices and
+// The problem as the drill asks it, the asked part its missing one.
+DrillProblem AsDrillProblem(const LevelProblem& problem);
+
+// Reads operation, difficulty and answerStyle; writes the question, the choices and
 // expectedAnswerText, and shows them through the view. Draws at once: nothing here waits.
 void DoTheLevelProblem(DrillState& state, LevelBook& levels, DrillView& view);
+
+// Asks the given problem as it is (its missing part included) with choices drawn round the
+// answer, below zero only when belowZeroAllowed: a problem the standard builders cannot ask.
+void AskProblem(DrillState& state, const DrillProblem& problem, bool belowZeroAllowed,
+                DrillView& view);
 
 }  // namespace tallimo

@@ -66,10 +66,19 @@ void BuildNextProblem(DrillState& s, DrillView& view, BuildYield& yield) {
 }
 
 void BuildNextProblem(DrillState& s, LevelBook* levels, DrillView& view, BuildYield& yield) {
+    if (s.repeatProblem && (s.repeatProblem->operation != s.operation ||
+                            (s.operation == kDivision && s.repeatProblem->second == 0))) {
+        s.repeatProblem.reset();
+    }
     if (levels != nullptr && IsLevelCode(s.operation, s.difficulty) &&
         levels->DrawsOwn(static_cast<Operation>(s.operation),
                          static_cast<Difficulty>(s.difficulty))) {
         DoTheLevelProblem(s, *levels, view);
+        return;
+    }
+    if (s.repeatProblem && s.repeatProblem->missing != kMissingAnswer) {
+        // The standard builders ask only for answers; a missing number is never below zero.
+        AskProblem(s, *s.repeatProblem, false, view);
         return;
     }
     BuildNextProblem(s, view, yield);

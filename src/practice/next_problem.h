@@ -20,6 +20,9 @@ class LevelBook;
 
 // As above for the standard levels; a level of the teacher's (levels->DrawsOwn) is drawn from
 // the book instead, at once. A null book means the standard levels.
+// state.repeatProblem, when set, is asked in place of a fresh draw exactly as it is, its
+// missing part too (one the standard builders cannot ask is asked the way a teacher's level
+// asks it); one of another operation, or a division by 0, is left aside for a fresh draw.
 void BuildNextProblem(DrillState& state, LevelBook* levels, DrillView& view, BuildYield& yield);
 
 }  // namespace tallimo

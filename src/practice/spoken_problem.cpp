@@ -22,6 +22,13 @@ std::string SpokenNumber(std::int64_t value, const SpokenWords& words) {
 }
 
 std::string SpokenProblem(const DrillProblem& problem, const SpokenWords& words) {
+    if (problem.missing != kMissingAnswer) {
+        const auto shown = [&](std::int64_t value, std::uint8_t part) {
+            return problem.missing == part ? std::nullopt : std::optional<std::int64_t>(value);
+        };
+        return SpokenMissingNumber(problem.operation, shown(problem.first, kMissingFirst),
+                                   shown(problem.second, kMissingSecond), problem.Result(), words);
+    }
     return FillForm(FormFor(words.problemForms, problem.operation),
                     {SpokenNumber(problem.first, words), SpokenNumber(problem.second, words)});
 }

@@ -29,7 +29,7 @@ struct SpokenWords {
 // A number as it is read: "12", "minus 4".
 std::string SpokenNumber(std::int64_t value, const SpokenWords& words);
 
-// "7 plus 6".
+// "7 plus 6"; "7 plus what makes 12" when the problem asks for a missing number.
 std::string SpokenProblem(const DrillProblem& problem, const SpokenWords& words);
 
 // "7 plus what makes 12" (first 7, second missing, result 12); "what plus 5 makes 12".

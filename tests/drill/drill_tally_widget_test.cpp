@@ -125,11 +125,15 @@ TEST_F(CountedDrillTest, TheTallyCountsAndMissedProblemsComeBackAfterThreeOthers
 
         messages_.clear();
         click("Command1");
+        // Each problem is held together by no-break spaces, never split across lines.
         const ProblemNotation english;
-        EXPECT_EQ(messages_,
-                  QStringList{QString::fromStdString(
-                      "You answered 14 problems and got 11 right.\nPractise these again: " +
-                      ProblemText(a, english) + ", " + ProblemText(b, english) + ".")});
+        const auto listed = [&](const DrillProblem& p) {
+            return QString::fromStdString(ProblemText(p, english))
+                .replace(QLatin1Char(' '), QChar(0x00A0));
+        };
+        EXPECT_EQ(messages_, QStringList{"You answered 14 problems and got 11 right.\n"
+                                         "Practise these again: " +
+                                         listed(a) + ", " + listed(b) + "."});
         EXPECT_FALSE(label->isVisible());
         messages_.clear();
     }

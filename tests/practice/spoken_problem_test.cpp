@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "generation/asked_question.h"
 #include "generation/drill_state.h"
 #include "generation/problem_notation.h"
 
@@ -52,6 +53,25 @@ TEST(SpokenProblem, AMissingNumberIsAskedFor) {
               "6 mal wie viel ist 54");
 }
 
+// A problem that asks for a missing number is read that way, never whole: "6 x ? = 54" is not
+// "6 times 9".
+TEST(SpokenProblem, AProblemWithANumberMissingIsReadWithTheNumberMissing) {
+    const SpokenCase cases[] = {
+        {{kMultiplication, 6, 9, kMissingSecond}, "6 times what makes 54", "6 mal wie viel ist 54"},
+        {{kMultiplication, 6, 9, kMissingFirst}, "what times 9 makes 54", "wie viel mal 9 ist 54"},
+        {{kDivision, 96, 12, kMissingFirst},
+         "what divided by 12 makes 8",
+         "wie viel geteilt durch 12 ist 8"},
+        {{kSubtraction, 3, 7, kMissingSecond},
+         "3 minus what makes minus 4",
+         "3 minus wie viel ist minus 4"},
+    };
+    for (const SpokenCase& c : cases) {
+        EXPECT_EQ(SpokenProblem(c.problem, SpokenWords{}), c.english);
+        EXPECT_EQ(SpokenProblem(c.problem, GermanWords()), c.german);
+    }
+}
+
 TEST(SpokenProblem, NumbersBelowZeroAreReadAsSuch) {
     EXPECT_EQ(SpokenNumber(-4, SpokenWords{}), "minus 4");
     EXPECT_EQ(SpokenNumber(0, SpokenWords{}), "0");
@@ -71,6 +91,37 @@ TEST(ProblemNotation, EnglishKeepsItsQuestionsAndASchoolNotationWritesItsOwn) {
     german.questionForm = "%1 = ?";
     EXPECT_EQ(QuestionText({kMultiplication, 6, 9}, german), "6 · 9 = ?");
     EXPECT_EQ(QuestionText({kDivision, 84, 12}, german), "84 : 12 = ?");
+}
+
+// A missing number is asked as "? x 9 = 54" in the school's signs, with no question tail; the
+// problem solved puts every number in its place.
+TEST(ProblemNotation, AMissingNumberIsAskedWithoutTheTailAndSolvedWhole) {
+    ProblemNotation german;
+    german.signs = {"", "+", "-", ":", "·"};
+    german.questionForm = "%1 = ?";
+    struct Case {
+        DrillProblem problem;
+        const char* question;
+        const char* germanQuestion;
+        const char* solved;
+    };
+    const Case cases[] = {
+        {{kMultiplication, 6, 9, kMissingFirst}, "? x 9 = 54", "? · 9 = 54", "6 x 9 = 54"},
+        {{kDivision, 96, 12, kMissingSecond}, "96 / ? = 8", "96 : ? = 8", "96 / 12 = 8"},
+        {{kSubtraction, 3, 7, kMissingFirst}, "? - 7 = -4", "? - 7 = -4", "3 - 7 = -4"},
+        {{kAddition, 7, 5}, "7 + 5 :", "7 + 5 = ?", "7 + 5 = 12"},
+    };
+    const ProblemNotation english;
+    for (const Case& c : cases) {
+        EXPECT_EQ(QuestionText(c.problem, english), c.question);
+        EXPECT_EQ(QuestionText(c.problem, german), c.germanQuestion);
+        EXPECT_EQ(SolvedText(c.problem, english), c.solved);
+        EXPECT_EQ(AskQuestion(c.problem, english),
+                  (AskedQuestion{c.problem, c.problem.Expected(), c.question}));
+    }
+    EXPECT_EQ(AskQuestion({kMultiplication, 6, 9, kMissingFirst}, english).answer, 6);
+    EXPECT_EQ(AskQuestion({kDivision, 96, 12, kMissingSecond}, english).answer, 12);
+    EXPECT_EQ(AskQuestion({kDivision, 96, 12}, english).answer, 8);
 }
 
 TEST(ProblemNotation, FillFormLeavesWhatItHasNoValueFor) {
