@@ -43,7 +43,7 @@ bool SettingsCommand::open() {
     if (store_.isLocked()) {
         return false;
     }
-    const bool stored = OpenSettings(&form_, store_);
+    const bool stored = OpenSettings(&form_, store_, pupils_);
     if (stored) {
         emit settingsChanged();
     }

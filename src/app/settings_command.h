@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "app/pupils_page.h"
+
 namespace tallimo {
 
 class Form1;
@@ -17,6 +19,9 @@ class SettingsCommand final : public QObject {
     Q_OBJECT
   public:
     SettingsCommand(Form1& form, SettingsStore& store);
+
+    // The Pupils tab's record and Progress window; without a record the dialog has no such tab.
+    void setPupils(PupilsServices pupils) { pupils_ = std::move(pupils); }
 
     // Opens the dialog as the buttons do; true when OK stored the changes.
     bool open();
@@ -30,6 +35,7 @@ class SettingsCommand final : public QObject {
 
     Form1& form_;
     SettingsStore& store_;
+    PupilsServices pupils_;
 };
 
 }  // namespace tallimo
