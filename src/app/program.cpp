@@ -57,6 +57,8 @@ Program::Program(ProgramSeams seams) : seams_(std::move(seams)) {
         applyLevels();
         drillMode_->setOptions(DrillOptions::Read(TheSettingsStore()));
     });
+    QObject::connect(settingsCommand_, &SettingsCommand::dialogClosed, drillMode_.get(),
+                     &DrillMode::followClassList);
     connectHelpAndExit();
 }
 

@@ -44,6 +44,7 @@ bool SettingsCommand::open() {
         return false;
     }
     const bool stored = OpenSettings(&form_, store_, pupils_);
+    emit dialogClosed();
     if (stored) {
         emit settingsChanged();
     }

@@ -29,6 +29,8 @@ class SettingsCommand final : public QObject {
   signals:
     // The dialog closed with OK: the store holds the new values.
     void settingsChanged();
+    // The dialog closed, with OK or not: the Pupils tab changes the class list at once.
+    void dialogClosed();
 
   private:
     void connectButton(const QString& name);

@@ -139,6 +139,13 @@ void DrillMode::leaveDrill() {
     }
 }
 
+void DrillMode::followClassList() {
+    if (practice_ != nullptr && practice_->recording()) {
+        practice_->followClassList();
+        showPupil();
+    }
+}
+
 void DrillMode::exerciseClicked() {
     if (chooser_ != nullptr) {
         return;
@@ -150,7 +157,8 @@ void DrillMode::exerciseClicked() {
         const std::vector<Pupil> pupils =
             health == RecordHealth::kWritable ? practice_->record().pupils() : std::vector<Pupil>{};
         if (health != RecordHealth::kWritable || !pupils.empty()) {
-            chooser_ = new WhoIsPractising(pupils, RecordHealthText(health), &form_);
+            chooser_ = new WhoIsPractising(pupils, RecordHealthText(health),
+                                           form_.backgroundPicture(), &form_);
             chooser_->setAttribute(Qt::WA_DeleteOnClose);
             connect(chooser_, &QDialog::finished, this, [this](int result) {
                 const std::optional<Pupil> chosen = chooser_->chosen();
@@ -182,8 +190,9 @@ void DrillMode::showSetUp() {
 }
 
 bool DrillMode::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && watched == form_.control<QLabel>(kPractisingLabel)) {
-        showPupil();
+    const bool refit = event->type() == QEvent::Resize || event->type() == QEvent::FontChange;
+    if (refit && watched == form_.control<QLabel>(kPractisingLabel)) {
+        fitPupilName();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -193,20 +202,25 @@ void DrillMode::showPupil() {
         return;
     }
     const bool named = practice_ != nullptr && practice_->pupil().has_value();
-    auto* label = form_.control<QLabel>(kPractisingLabel);
-    if (named) {
-        //: Stands at the bottom of the drill's screens while a pupil chosen in "Who is
-        //: practising?" practises; %1 is the pupil's name.
-        const QString text = QCoreApplication::translate("DrillMode", "Practising: %1")
-                                 .arg(QString::fromStdString(practice_->pupil()->name));
-        // A long name is cut short on screen; a screen reader reads it whole.
-        label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, label->width()));
-        label->setAccessibleName(text);
-    }
+    fitPupilName();
     const bool setUp = form_.control<QWidget>(kStartButton)->isVisibleTo(&form_);
     const bool problem = form_.control<QWidget>(kQuestionLabel)->isVisibleTo(&form_);
-    label->setVisible(named && (setUp || problem));
+    form_.control<QLabel>(kPractisingLabel)->setVisible(named && (setUp || problem));
     form_.setControlsVisible({kMyProgressButton}, named && setUp);
+}
+
+void DrillMode::fitPupilName() {
+    if (practice_ == nullptr || !practice_->pupil()) {
+        return;
+    }
+    auto* label = form_.control<QLabel>(kPractisingLabel);
+    //: Stands at the bottom of the drill's screens while a pupil chosen in "Who is
+    //: practising?" practises; %1 is the pupil's name.
+    const QString text = QCoreApplication::translate("DrillMode", "Practising: %1")
+                             .arg(QString::fromStdString(practice_->pupil()->name));
+    // A long name is cut short on screen; a screen reader reads it whole.
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, label->width()));
+    label->setAccessibleName(text);
 }
 
 void DrillMode::startClicked() {

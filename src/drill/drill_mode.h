@@ -62,8 +62,11 @@ class DrillMode final : public QObject {
     // counted, the summary says how it went. Then the count starts afresh.
     void leaveDrill();
 
+    // The Settings dialog closed: the pupil practising may have been renamed or removed.
+    void followClassList();
+
   protected:
-    // Fits "Practising: Ana" to its label again whenever the label changes size.
+    // Fits "Practising: Ana" to its label again whenever the label changes size or font.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   signals:
@@ -76,6 +79,8 @@ class DrillMode final : public QObject {
     void showSetUp();
     // Shows or hides "Practising: Ana" and "My progress" for the pupil practising.
     void showPupil();
+    // "Practising: Ana", cut short to the label's width.
+    void fitPupilName();
     // The answer just given, for the pupil's record.
     void recordAnswer(const QString& given, bool right);
     // The pupil's schedule may choose the problem to build next; true when it did.

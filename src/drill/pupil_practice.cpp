@@ -35,6 +35,22 @@ bool PupilPractice::end() {
     return allWritten;
 }
 
+void PupilPractice::followClassList() {
+    PupilRecord* record = record_.existing();
+    if (!pupil_ || record == nullptr) {
+        return;
+    }
+    for (const Pupil& each : record->Pupils()) {
+        if (each.id == pupil_->id) {
+            pupil_->name = each.name;
+            return;
+        }
+    }
+    waiting_.clear();
+    pupil_.reset();
+    schedule_.reset();
+}
+
 void PupilPractice::answered(const Answer& given, QuickEnough quick) {
     if (!pupil_ || !schedule_) {
         return;

@@ -37,6 +37,9 @@ class PupilPractice {
     // The practice ends; true when every answer reached the record.
     bool end();
     const std::optional<Pupil>& pupil() const { return pupil_; }
+    // The class list may have changed (the Pupils tab): a pupil renamed keeps practising under
+    // the new name; one removed stops, and nothing of theirs is kept, not even unwritten answers.
+    void followClassList();
     bool recording() const { return pupil_.has_value(); }
 
     // The problem is on screen, ready to be answered: its time starts (again, once it has been

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -13,6 +14,7 @@
 #include <cmath>
 
 #include "window/form1_controls.h"
+#include "window/window_background.h"
 #include "window/window_font.h"
 
 namespace tallimo {
@@ -41,8 +43,10 @@ QPushButton* LargeButton(const QString& name, QWidget* parent) {
 }  // namespace
 
 WhoIsPractising::WhoIsPractising(const std::vector<Pupil>& pupils, const QString& problem,
-                                 QWidget* parent)
-    : QDialog(parent), pupils_(problem.isEmpty() ? pupils : std::vector<Pupil>{}) {
+                                 const QImage& background, QWidget* parent)
+    : QDialog(parent),
+      pupils_(problem.isEmpty() ? pupils : std::vector<Pupil>{}),
+      background_(background) {
     setObjectName(QStringLiteral("WhoIsPractising"));
     //: Title of the window that opens with "Exercise" when the teacher has added pupils.
     setWindowTitle(QCoreApplication::translate("WhoIsPractising", "Who is practising?"));
@@ -82,6 +86,9 @@ WhoIsPractising::WhoIsPractising(const std::vector<Pupil>& pupils, const QString
     scroll->setWidget(grid);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The window's texture shows between the buttons.
+    scroll->viewport()->setAutoFillBackground(false);
+    grid->setAutoFillBackground(false);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // As large as the buttons need, up to most of the screen; beyond that the list scrolls.
     const QSize wanted = grid->sizeHint();
@@ -94,6 +101,11 @@ WhoIsPractising::WhoIsPractising(const std::vector<Pupil>& pupils, const QString
                            std::min(wanted.height(), room.height()));
     layout->addWidget(scroll);
     buttons_.front()->setFocus();
+}
+
+void WhoIsPractising::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PaintWindowBackground(painter, rect(), background_);
 }
 
 void WhoIsPractising::choose(std::optional<Pupil> pupil) {

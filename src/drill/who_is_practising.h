@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -22,8 +23,9 @@ class WhoIsPractising final : public QDialog {
     Q_OBJECT
   public:
     // pupils in the order shown; problem: why nothing can be recorded (empty when it can), in
-    // which case no pupil is offered.
-    WhoIsPractising(const std::vector<Pupil>& pupils, const QString& problem, QWidget* parent);
+    // which case no pupil is offered; background: the main window's texture, worn here too.
+    WhoIsPractising(const std::vector<Pupil>& pupils, const QString& problem,
+                    const QImage& background, QWidget* parent);
 
     // After "Accepted": the pupil chosen, or none for "Someone else".
     const std::optional<Pupil>& chosen() const { return chosen_; }
@@ -33,6 +35,7 @@ class WhoIsPractising final : public QDialog {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void choose(std::optional<Pupil> pupil);
@@ -40,6 +43,7 @@ class WhoIsPractising final : public QDialog {
     void typeAhead(const QString& text);
 
     std::vector<Pupil> pupils_;
+    QImage background_;
     std::vector<QPushButton*> buttons_;
     std::optional<Pupil> chosen_;
     QString typed_;

@@ -263,6 +263,29 @@ TEST_F(PupilDrillTest, EveryAnswerIsInTheRecordBeforeTheNextProblemShows) {
     EXPECT_EQ(StoredAnswers(ids.at("Ana")).size(), std::size(rights));
 }
 
+TEST_F(PupilDrillTest, APupilRenamedOrRemovedWhileChosenIsFollowed) {
+    const auto ids = AddPupils({"Ana", "Bo"});
+    PupilRecord& record = program_.pupilRecord().create();
+    auto* label = form_.control<QLabel>(kPractisingLabel);
+    Choose("Ana");
+    ASSERT_TRUE(record.RenamePupil(ids.at("Ana"), "Anna"));
+    program_.drillMode().followClassList();  // as when the Settings dialog closes
+    EXPECT_EQ(label->accessibleName(), "Practising: Anna");
+    EXPECT_TRUE(label->isVisible());
+
+    Choose("Bo");
+    Start("Addition");
+    Answer(true);
+    ASSERT_TRUE(record.RemovePupil(ids.at("Bo")));
+    program_.drillMode().followClassList();
+    EXPECT_FALSE(label->isVisible());
+    messages_.clear();
+    Answer(true);  // nobody's now
+    Click(kCreateTestButton);
+    EXPECT_TRUE(messages_.isEmpty());
+    EXPECT_TRUE(StoredAnswers(ids.at("Bo")).empty());
+}
+
 TEST_F(PupilDrillTest, TheNameOverlapsNothingOnEitherScreenAtAnyScale) {
     AddPupils({"Maximiliana-Josephina Wolkenstein-Rodeneck"});  // 40 characters
     DrillOptions options;
