@@ -13,7 +13,6 @@
 #include "app/pupil_name_rule.h"
 #include "practice/class_list.h"
 #include "record/pupil_record_holder.h"
-#include "record/record_health_text.h"
 #include "window/message_box.h"
 #include "window/user_prompts.h"
 
@@ -135,7 +134,7 @@ void PupilsPage::refresh(const std::string& selectId) {
     PupilRecord* record = services_.record->existing();
     const RecordHealth health = record != nullptr ? record->health() : RecordHealth::kWritable;
     writable_ = health == RecordHealth::kWritable;
-    problem_->setText(RecordHealthText(health));
+    problem_->setText(record != nullptr ? QString::fromStdString(record->problemText()) : QString());
     problem_->setVisible(!writable_);
     pupils_ = services_.record->pupils();
     list_->clear();
@@ -172,7 +171,7 @@ const Pupil* PupilsPage::selected() const {
 PupilRecord* PupilsPage::writableRecord() {
     PupilRecord& record = services_.record->create();
     if (record.health() != RecordHealth::kWritable) {
-        ShowMessage(this, RecordHealthText(record.health()));
+        ShowMessage(this, QString::fromStdString(record.problemText()));
         refresh();
         return nullptr;
     }

@@ -21,7 +21,6 @@
 #include "practice/next_problem.h"
 #include "practice/spoken_problem.h"
 #include "record/pupil_record_holder.h"
-#include "record/record_health_text.h"
 #include "speech/speech.h"
 #include "speech/spoken_words.h"
 #include "text/number_text.h"
@@ -157,7 +156,7 @@ void DrillMode::exerciseClicked() {
         const std::vector<Pupil> pupils =
             health == RecordHealth::kWritable ? practice_->record().pupils() : std::vector<Pupil>{};
         if (health != RecordHealth::kWritable || !pupils.empty()) {
-            chooser_ = new WhoIsPractising(pupils, RecordHealthText(health),
+            chooser_ = new WhoIsPractising(pupils, QString::fromStdString(record->problemText()),
                                            form_.backgroundPicture(), &form_);
             chooser_->setAttribute(Qt::WA_DeleteOnClose);
             connect(chooser_, &QDialog::finished, this, [this](int result) {
