@@ -44,34 +44,59 @@ TEST(ClassList, ReadsPlainListsAndCsvFiles) {
         {"byte-order mark", "\xEF\xBB\xBFZo\xC3\xAB\nBen\n", {{"Zoë", ""}, {"Ben", ""}}, 0},
         {"CRLF and blank lines", "Ana\r\n\r\n  \r\nBen\r\n\r\n", {{"Ana", ""}, {"Ben", ""}}, 3},
         {"old Mac line ends", "Ana\rBen\r", {{"Ana", ""}, {"Ben", ""}}, 0},
-        {"names trimmed, no-break spaces too", "  Ana María \t\n\xC2\xA0Ben\xE2\x80\xAF\n",
-         {{"Ana María", ""}, {"Ben", ""}}, 0},
-        {"a comma in a plain list is part of the name", "Smith, Ana\nJones; Ben\n",
-         {{"Smith, Ana", ""}, {"Jones; Ben", ""}}, 0},
-        {"a first line without a Name column is a name", "Ana,Ben\nCleo\n",
-         {{"Ana,Ben", ""}, {"Cleo", ""}}, 0},
-        {"duplicates kept for the caller to skip", "Ana\nana\nAna\n",
-         {{"Ana", ""}, {"ana", ""}, {"Ana", ""}}, 0},
+        {"names trimmed, no-break spaces too",
+         "  Ana María \t\n\xC2\xA0"
+         "Ben\xE2\x80\xAF\n",
+         {{"Ana María", ""}, {"Ben", ""}},
+         0},
+        {"a comma in a plain list is part of the name",
+         "Smith, Ana\nJones; Ben\n",
+         {{"Smith, Ana", ""}, {"Jones; Ben", ""}},
+         0},
+        {"a first line without a Name column is a name",
+         "Ana,Ben\nCleo\n",
+         {{"Ana,Ben", ""}, {"Cleo", ""}},
+         0},
+        {"duplicates kept for the caller to skip",
+         "Ana\nana\nAna\n",
+         {{"Ana", ""}, {"ana", ""}, {"Ana", ""}},
+         0},
         {"CSV with commas", "Name,Class\nAna,3B\nBen,3A\n", {{"Ana", "3B"}, {"Ben", "3A"}}, 0},
-        {"CSV with semicolons, any case, other columns", "Nr;NAME;Birthday;class\r\n1;Ana;2017-03-01;3B\r\n2;Ben;;3A\r\n",
-         {{"Ana", "3B"}, {"Ben", "3A"}}, 0},
+        {"CSV with semicolons, any case, other columns",
+         "Nr;NAME;Birthday;class\r\n1;Ana;2017-03-01;3B\r\n2;Ben;;3A\r\n",
+         {{"Ana", "3B"}, {"Ben", "3A"}},
+         0},
         {"CSV without a Class column", "name\nAna\nBen\n", {{"Ana", ""}, {"Ben", ""}}, 0},
-        {"a lone Name header keeps commas in names", "Name\nSmith, Ana\n\"Jones\"\n",
-         {{"Smith, Ana", ""}, {"Jones", ""}}, 0},
-        {"CSV with BOM and quoted header", "\xEF\xBB\xBF\"Name\";\"Class\"\n\"Ana\";\"3B\"\n",
-         {{"Ana", "3B"}}, 0},
+        {"a lone Name header keeps commas in names",
+         "Name\nSmith, Ana\n\"Jones\"\n",
+         {{"Smith, Ana", ""}, {"Jones", ""}},
+         0},
+        {"CSV with BOM and quoted header",
+         "\xEF\xBB\xBF\"Name\";\"Class\"\n\"Ana\";\"3B\"\n",
+         {{"Ana", "3B"}},
+         0},
         {"quotes, separators and quotes inside",
          "Class,Name\n3B,\"Smith, Ana\"\n3A,\"Ben \"\"Benny\"\" Jones\"\n",
-         {{"Smith, Ana", "3B"}, {"Ben \"Benny\" Jones", "3A"}}, 0},
-        {"a line break inside quotes", "Name;Class\n\"Ana\nMaría\";3B\nBen;3A\n",
-         {{"Ana\nMaría", "3B"}, {"Ben", "3A"}}, 0},
-        {"blanks around quoted fields", "Name , Class\n  \"Ana\"  , 3B \n",
-         {{"Ana", "3B"}}, 0},
-        {"blank rows and rows without a name", "Name;Class\n\n;3B\n  ;\nAna;3B\n\"\";3A\n",
-         {{"Ana", "3B"}}, 4},
+         {{"Smith, Ana", "3B"}, {"Ben \"Benny\" Jones", "3A"}},
+         0},
+        {"a line break inside quotes",
+         "Name;Class\n\"Ana\nMaría\";3B\nBen;3A\n",
+         {{"Ana\nMaría", "3B"}, {"Ben", "3A"}},
+         0},
+        {"blanks around quoted fields", "Name , Class\n  \"Ana\"  , 3B \n", {{"Ana", "3B"}}, 0},
+        {"blank rows and rows without a name",
+         "Name;Class\n\n;3B\n  ;\nAna;3B\n\"\";3A\n",
+         {{"Ana", "3B"}},
+         4},
         {"short rows", "Class;Name\n3B\n3A;Ben\n", {{"Ben", "3A"}}, 1},
-        {"the separator splitting the header into more columns wins",
-         "Name;Class,Group\nAna;3B,Red\n", {{"Ana", "3B,Red"}}, 0},
+        {"the separator that gives a Name column",
+         "Name;Class;Notes, comments\nAna;3B;reads, sings\n",
+         {{"Ana", "3B"}},
+         0},
+        {"tab separated",
+         "Class\tName\n3B\tAna Mar\xC3\xAD" "a\n3A\t\"Ben\"\n",
+         {{"Ana María", "3B"}, {"Ben", "3A"}},
+         0},
         {"a header row alone", "Name,Class\r\n", {}, 0},
     };
     for (const Case& c : cases) {
@@ -90,9 +115,13 @@ TEST(ClassList, RefusesWhatIsNotUtf8TextWithAReason) {
     };
     const Case cases[] = {
         {"Latin-1", "Zo\xEB\nBen\n"},
-        {"UTF-16 with its mark", std::string("\xFF\xFE" "A\0n\0a\0", 8)},
+        {"UTF-16 with its mark", std::string("\xFF\xFE"
+                                             "A\0n\0a\0",
+                                             8)},
         {"a NUL byte", std::string("Ana\0Ben\n", 8)},
-        {"overlong slash", "A\xC0\xAF" "na\n"},
+        {"overlong slash",
+         "A\xC0\xAF"
+         "na\n"},
         {"a surrogate", "A\xED\xA0\x80na\n"},
         {"beyond U+10FFFF", "A\xF4\x90\x80\x80na\n"},
         {"cut short at the end", "Ana\nZo\xC3"},
@@ -105,13 +134,18 @@ TEST(ClassList, RefusesWhatIsNotUtf8TextWithAReason) {
         EXPECT_FALSE(list.error.empty());
         EXPECT_TRUE(list.entries.empty());
     }
-    EXPECT_NE(ReadClassList(std::string("\xFF\xFE" "A\0", 4)).error.find("UTF-16"),
+    EXPECT_NE(ReadClassList(std::string("\xFF\xFE"
+                                        "A\0",
+                                        4))
+                  .error.find("UTF-16"),
               std::string::npos);
 }
 
 TEST(ClassList, TrimmedNameTakesBlanksOffBothEndsOnly) {
     EXPECT_EQ(TrimmedName(" \t Ana  María \r\n"), "Ana  María");
-    EXPECT_EQ(TrimmedName("\xE3\x80\x80Ana\xC2\xA0"), "Ana");  // ideographic and no-break spaces
+    EXPECT_EQ(TrimmedName("\xE3\x80\x80"
+                          "Ana\xC2\xA0"),
+              "Ana");  // ideographic and no-break spaces
     EXPECT_EQ(TrimmedName("\xEF\xBB\xBF"), "");
     EXPECT_EQ(TrimmedName("   "), "");
     EXPECT_EQ(TrimmedName("\xC3\xA0"), "\xC3\xA0");  // à ends in the byte of a no-break space

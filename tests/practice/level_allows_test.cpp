@@ -47,7 +47,7 @@ TEST(LevelAllows, TheStandardLevelsAllowWhatTheBuildersDraw) {
         {{kAddition, 100, 10}, kAddition, kDifficult, false},
         {{kSubtraction, 3, 8}, kSubtraction, kEasy, true},  // the answer may be below zero
         {{kMultiplication, 7, 8}, kMultiplication, kEasy, true},
-        {{kMultiplication, 7, 8}, kAddition, kEasy, false},  // another operation
+        {{kMultiplication, 7, 8}, kAddition, kEasy, false},           // another operation
         {{kMultiplication, 7, 8, 1}, kMultiplication, kEasy, false},  // a number asked
         {{kMultiplication, 7, 8, 2}, kMultiplication, kEasy, false},
         {{kDivision, 20, 2}, kDivision, kEasy, true},
@@ -65,9 +65,9 @@ TEST(LevelAllows, TheStandardLevelsAllowWhatTheBuildersDraw) {
         {{kDivision, 36, 4, 1}, kDivision, kEasy, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << ::testing::PrintToString(c.problem) << " missing "
-                                          << int{c.problem.missing} << " at "
-                                          << int{c.operation} << "/" << int{c.difficulty});
+        SCOPED_TRACE(::testing::Message()
+                     << ::testing::PrintToString(c.problem) << " missing " << int{c.problem.missing}
+                     << " at " << int{c.operation} << "/" << int{c.difficulty});
         EXPECT_EQ(StandardLevelAllows(c.problem, c.operation, c.difficulty), c.allowed);
         EXPECT_EQ(LevelAllows(c.problem, c.operation, c.difficulty, nullptr), c.allowed);
         LevelBook standardBook;
@@ -186,8 +186,7 @@ TEST(LevelAllows, EveryProblemATeachersLevelDrawsIsAllowed) {
         book.SetForm(setup.form);
         std::set<std::uint8_t> parts;
         for (int draw = 0; draw < 2'000; ++draw) {
-            const LevelProblem drawn =
-                book.NextDrillProblem(setup.level.operation, kEasy, random);
+            const LevelProblem drawn = book.NextDrillProblem(setup.level.operation, kEasy, random);
             const DrillProblem problem{static_cast<std::uint8_t>(drawn.operation),
                                        drawn.numbers.first, drawn.numbers.second,
                                        static_cast<std::uint8_t>(drawn.asked)};

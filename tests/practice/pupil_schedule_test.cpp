@@ -60,21 +60,16 @@ TEST(PupilSchedule, AFirstMeetingPlacesTheProblemByRightnessAndSpeed) {
         int box;
     };
     const Case cases[] = {
-        {true, 2'000, QuickEnough::kThreeSeconds, 3},
-        {true, 3'000, QuickEnough::kThreeSeconds, 3},
-        {true, 3'001, QuickEnough::kThreeSeconds, 2},
-        {true, 6'000, QuickEnough::kSixSeconds, 3},
-        {true, 6'001, QuickEnough::kSixSeconds, 2},
-        {true, 600'000, QuickEnough::kAnyTime, 3},
-        {false, 900, QuickEnough::kAnyTime, 1},
-        {false, 900, QuickEnough::kSixSeconds, 1},
+        {true, 2'000, QuickEnough::kThreeSeconds, 3}, {true, 3'000, QuickEnough::kThreeSeconds, 3},
+        {true, 3'001, QuickEnough::kThreeSeconds, 2}, {true, 6'000, QuickEnough::kSixSeconds, 3},
+        {true, 6'001, QuickEnough::kSixSeconds, 2},   {true, 600'000, QuickEnough::kAnyTime, 3},
+        {false, 900, QuickEnough::kAnyTime, 1},       {false, 900, QuickEnough::kSixSeconds, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "correct " << c.correct << ", " << c.milliseconds
                                           << " ms, quick " << int(c.quick));
-        const FactState after =
-            AfterAnswer(std::nullopt, Answer(Product(7, 8), c.correct, c.milliseconds), c.quick,
-                        kMonday);
+        const FactState after = AfterAnswer(
+            std::nullopt, Answer(Product(7, 8), c.correct, c.milliseconds), c.quick, kMonday);
         EXPECT_EQ(after.problem, Product(7, 8));
         EXPECT_EQ(after.box, c.box);
         EXPECT_EQ(after.right, c.correct ? 1 : 0);
@@ -102,24 +97,25 @@ TEST(PupilSchedule, LaterAnswersMoveOneBoxUpOnceADayOrBackToTheFirst) {
         {2, kYesterday, true, 1'000, 3, kMonday},
         {3, kYesterday, true, 1'000, 4, kMonday},
         {4, kYesterday, true, 1'000, 5, kMonday},
-        {5, kYesterday, true, 1'000, 5, kYesterday},       // there is no box above
-        {3, kMonday, true, 1'000, 3, kMonday},             // already up a box today
-        {3, kYesterday, true, 9'000, 3, kYesterday},       // right but slow stays
-        {5, kYesterday, false, 1'000, 1, kYesterday},      // wrong: back to the first box
+        {5, kYesterday, true, 1'000, 5, kYesterday},   // there is no box above
+        {3, kMonday, true, 1'000, 3, kMonday},         // already up a box today
+        {3, kYesterday, true, 9'000, 3, kYesterday},   // right but slow stays
+        {5, kYesterday, false, 1'000, 1, kYesterday},  // wrong: back to the first box
         {2, kNeverMovedUp, false, 1'000, 1, kNeverMovedUp},
-        {1, kMonday, true, 1'000, 1, kMonday},             // up, then missed, the same day
-        {9, kYesterday, true, 1'000, 5, kYesterday},       // a box the record should not hold
+        {1, kMonday, true, 1'000, 1, kMonday},        // up, then missed, the same day
+        {9, kYesterday, true, 1'000, 5, kYesterday},  // a box the record should not hold
         {0, kYesterday, true, 1'000, 2, kMonday},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "box " << c.box << ", last up " << c.lastPromoted
-                                          << ", correct " << c.correct << ", "
-                                          << c.milliseconds << " ms");
+        SCOPED_TRACE(::testing::Message()
+                     << "box " << c.box << ", last up " << c.lastPromoted << ", correct "
+                     << c.correct << ", " << c.milliseconds << " ms");
         FactState before = Fact(Product(6, 7), c.box, kYesterday, c.lastPromoted);
         before.right = 4;
         before.wrong = 2;
-        const FactState after = AfterAnswer(before, Answer(Product(6, 7), c.correct, c.milliseconds),
-                                            QuickEnough::kSixSeconds, kMonday);
+        const FactState after =
+            AfterAnswer(before, Answer(Product(6, 7), c.correct, c.milliseconds),
+                        QuickEnough::kSixSeconds, kMonday);
         EXPECT_EQ(after.box, c.boxAfter);
         EXPECT_EQ(after.lastPromotedDay, c.promotedAfter);
         EXPECT_EQ(after.right, c.correct ? 5 : 4);
@@ -137,15 +133,17 @@ TEST(PupilSchedule, KnownTakesRightAndQuickAnswersOnTwoDays) {
         bool known;
     };
     const Step steps[] = {
-        {kMonday, true, 3, false},     {kMonday, true, 3, false},     {kMonday, true, 3, false},
-        {kMonday + 1, true, 4, true},  {kMonday + 1, true, 4, true},  {kMonday + 1, false, 1, false},
-        {kMonday + 1, true, 1, false}, {kMonday + 2, true, 2, false}, {kMonday + 9, true, 3, false},
-        {kMonday + 10, true, 4, true}, {kMonday + 30, true, 5, true}, {kMonday + 31, true, 5, true},
+        {kMonday, true, 3, false},     {kMonday, true, 3, false},
+        {kMonday, true, 3, false},     {kMonday + 1, true, 4, true},
+        {kMonday + 1, true, 4, true},  {kMonday + 1, false, 1, false},
+        {kMonday + 1, true, 1, false}, {kMonday + 2, true, 2, false},
+        {kMonday + 9, true, 3, false}, {kMonday + 10, true, 4, true},
+        {kMonday + 30, true, 5, true}, {kMonday + 31, true, 5, true},
     };
     std::optional<FactState> fact;
     for (const Step& step : steps) {
-        SCOPED_TRACE(::testing::Message() << "day " << step.day - kMonday << ", right "
-                                          << step.correct);
+        SCOPED_TRACE(::testing::Message()
+                     << "day " << step.day - kMonday << ", right " << step.correct);
         fact = AfterAnswer(fact, Answer(Product(8, 7), step.correct, 1'500),
                            QuickEnough::kThreeSeconds, step.day);
         EXPECT_EQ(fact->box, step.box);
@@ -155,6 +153,25 @@ TEST(PupilSchedule, KnownTakesRightAndQuickAnswersOnTwoDays) {
     EXPECT_EQ(fact->wrong, 1);
 }
 
+TEST(PupilSchedule, OneAnswerAfterALongPauseHardlyMovesTheTimeEstimate) {
+    // Ten answers of two seconds, then the pupil leaves the problem standing for ten minutes.
+    std::optional<FactState> fact;
+    for (int i = 0; i < 10; ++i) {
+        fact =
+            AfterAnswer(fact, Answer(Product(4, 7), true, 2'000), QuickEnough::kAnyTime, kMonday);
+    }
+    EXPECT_EQ(fact->medianMilliseconds, 2'000);
+    fact = AfterAnswer(fact, Answer(Product(4, 7), true, 600'000), QuickEnough::kAnyTime, kMonday);
+    EXPECT_GT(fact->medianMilliseconds, 2'000);
+    EXPECT_LE(fact->medianMilliseconds, 2'000 + 2'000 / 10);
+    // Quicker answers bring it back down.
+    for (int i = 0; i < 3; ++i) {
+        fact =
+            AfterAnswer(fact, Answer(Product(4, 7), true, 1'000), QuickEnough::kAnyTime, kMonday);
+    }
+    EXPECT_LT(fact->medianMilliseconds, 2'000);
+}
+
 TEST(PupilSchedule, EachBoxIsDueAfterItsOwnNumberOfDays) {
     struct Case {
         int box;
@@ -162,13 +179,10 @@ TEST(PupilSchedule, EachBoxIsDueAfterItsOwnNumberOfDays) {
         std::int32_t daysUntilDue;
     };
     const Case cases[] = {
-        {1, kNeverMovedUp, 1},
-        {2, kMonday, 2},
-        {3, kMonday, 4},
-        {4, kMonday, 7},
-        {5, kMonday, 14},          // just reached
-        {5, kMonday - 14, 30},     // answered right again, while in box 5
-        {0, kNeverMovedUp, 1},     // out of range: read as the nearest box
+        {1, kNeverMovedUp, 1}, {2, kMonday, 2},  {3, kMonday, 4},
+        {4, kMonday, 7},       {5, kMonday, 14},  // just reached
+        {5, kMonday - 14, 30},                    // answered right again, while in box 5
+        {0, kNeverMovedUp, 1},                    // out of range: read as the nearest box
         {7, kMonday, 14},
     };
     for (const Case& c : cases) {
@@ -183,8 +197,8 @@ TEST(PupilSchedule, BoxFiveAnsweredRightOnALaterDayComesBackAfterThirtyDays) {
     fact = AfterAnswer(fact, Answer(Product(9, 9), true, 800), QuickEnough::kSixSeconds, kMonday);
     ASSERT_EQ(fact->box, 5);
     EXPECT_EQ(DueDay(*fact), kMonday + 14);
-    fact = AfterAnswer(fact, Answer(Product(9, 9), true, 800), QuickEnough::kSixSeconds,
-                       kMonday + 14);
+    fact =
+        AfterAnswer(fact, Answer(Product(9, 9), true, 800), QuickEnough::kSixSeconds, kMonday + 14);
     EXPECT_EQ(DueDay(*fact), kMonday + 14 + 30);
     // Slow but right still counts as right there.
     fact = AfterAnswer(fact, Answer(Product(9, 9), true, 20'000), QuickEnough::kSixSeconds,
@@ -220,11 +234,11 @@ TEST(PupilSchedule, DueProblemsComeLowestBoxFirstThenLongestOverdueWithANewOneIn
         // A due problem answered right and slow; a new one drawn fresh.
         shown = due ? *due : Product(11, 11 + static_cast<std::int64_t>(turn));
         schedule.NoteAsked(*shown, !due);
-        schedule.Update(AfterAnswer(schedule.Find(*shown) ? std::optional(*schedule.Find(*shown))
-                                                          : std::nullopt,
-                                    Answer(*shown, true, 9'000), QuickEnough::kSixSeconds, today));
+        schedule.Update(AfterAnswer(
+            schedule.Find(*shown) ? std::optional(*schedule.Find(*shown)) : std::nullopt,
+            Answer(*shown, true, 9'000), QuickEnough::kSixSeconds, today));
     }
-    EXPECT_EQ(schedule.facts().size(), 9u);
+    EXPECT_EQ(schedule.facts().size(), 10u);  // three new ones met
 }
 
 TEST(PupilSchedule, NeverTheSameProblemTwiceRunning) {
@@ -270,8 +284,9 @@ TEST(PupilSchedule, AFreshDrawIsDrawnAgainOnlyWhileThePupilKnowsIt) {
 
 TEST(PupilSchedule, DueProblemsTheLevelNoLongerAllowsWait) {
     // Met at Medium (10-99 x 1-9) and Easy; the drill is now at Easy.
-    PupilSchedule schedule({Fact(Product(12, 3), 1, kMonday - 3), Fact(Product(45, 6), 1, kMonday - 2),
-                            Fact(Product(4, 6), 2, kMonday - 2), Fact(Product(5, 6), 3, kMonday - 9)});
+    PupilSchedule schedule(
+        {Fact(Product(12, 3), 1, kMonday - 3), Fact(Product(45, 6), 1, kMonday - 2),
+         Fact(Product(4, 6), 2, kMonday - 2), Fact(Product(5, 6), 3, kMonday - 9)});
     const auto easy = [](const DrillProblem& problem) {
         return LevelAllows(problem, kMultiplication, kEasy, nullptr);
     };
@@ -281,7 +296,8 @@ TEST(PupilSchedule, DueProblemsTheLevelNoLongerAllowsWait) {
     EXPECT_EQ(schedule.NextDue(kMonday, easy, std::nullopt), Product(4, 6));
     EXPECT_EQ(schedule.NextDue(kMonday, easy, Product(4, 6)), Product(5, 6));
     EXPECT_EQ(schedule.NextDue(kMonday, medium, std::nullopt), Product(12, 3));
-    EXPECT_EQ(schedule.NextDue(kMonday, [](const DrillProblem&) { return false; }, std::nullopt),
+    EXPECT_EQ(schedule.NextDue(
+                  kMonday, [](const DrillProblem&) { return false; }, std::nullopt),
               std::nullopt);
     // They stay in the schedule for the day the level allows them again.
     EXPECT_NE(schedule.Find(Product(45, 6)), nullptr);
