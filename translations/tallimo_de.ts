@@ -168,7 +168,7 @@
     <message>
         <source>Any time</source>
         <extracomment>Choice of &quot;Quick enough&quot;: every right answer counts, however long it took.</extracomment>
-        <translation>Beliebig lange</translation>
+        <translation>Ohne Zeitgrenze</translation>
     </message>
     <message>
         <source>Quick enough</source>
@@ -585,11 +585,11 @@
     <name>PupilRecord</name>
     <message>
         <source>The pupils&apos; record was made by a newer version of Tallimo, so it is shown but nothing is recorded.</source>
-        <translation>Die Schülerdaten stammen von einer neueren Version von Tallimo: Sie werden gezeigt, aber es wird nichts aufgezeichnet.</translation>
+        <translation>Die Aufzeichnungen der Kinder stammen von einer neueren Version von Tallimo: Sie werden gezeigt, aber es wird nichts aufgezeichnet.</translation>
     </message>
     <message>
         <source>The pupils&apos; record cannot be read, so nothing is recorded.</source>
-        <translation>Die Schülerdaten können nicht gelesen werden, daher wird nichts aufgezeichnet.</translation>
+        <translation>Die Aufzeichnungen der Kinder lassen sich nicht lesen, darum wird nichts aufgezeichnet.</translation>
     </message>
 </context>
 <context>
@@ -607,19 +607,19 @@
     <message>
         <source>There is a pupil called %1 already.</source>
         <extracomment>Message when another pupil has the same name (capitals and small letters count as the same); %1 is the name.</extracomment>
-        <translation>Es gibt schon einen Schüler namens %1.</translation>
+        <translation>Es gibt schon ein Kind namens %1.</translation>
     </message>
     <message>
         <source>Added 1 pupil.</source>
         <extracomment>Message after importing a class list that added one pupil.</extracomment>
-        <translation>1 Schüler hinzugefügt.</translation>
+        <translation>1 Kind eingetragen.</translation>
     </message>
     <message numerus="yes">
         <source>Added %n pupils.</source>
         <extracomment>Message after importing a class list; %n is the number of pupils added (never 1: that is &quot;Added 1 pupil.&quot;).</extracomment>
         <translation>
-            <numerusform>%n Schüler hinzugefügt.</numerusform>
-            <numerusform>%n Schüler hinzugefügt.</numerusform>
+            <numerusform>%n Kind eingetragen.</numerusform>
+            <numerusform>%n Kinder eingetragen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -668,12 +668,12 @@
         <extracomment>Accessible name of the list of pupils on the Pupils tab.
 ----------
 Tab of the Settings dialog with the class list; one short word.</extracomment>
-        <translation>Schüler</translation>
+        <translation>Kinder</translation>
     </message>
     <message>
         <source>Add a pupil</source>
         <extracomment>Title of the window that asks for a new pupil&apos;s name.</extracomment>
-        <translation>Schüler hinzufügen</translation>
+        <translation>Kind eintragen</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -683,27 +683,27 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
     <message>
         <source>The pupil could not be added.</source>
         <extracomment>Message when the record refused a new pupil (the disk is full, say).</extracomment>
-        <translation>Der Schüler konnte nicht hinzugefügt werden.</translation>
+        <translation>Das Kind konnte nicht eingetragen werden.</translation>
     </message>
     <message>
         <source>Rename a pupil</source>
         <extracomment>Title of the window that asks for a pupil&apos;s new name.</extracomment>
-        <translation>Schüler umbenennen</translation>
+        <translation>Kind umbenennen</translation>
     </message>
     <message>
         <source>The pupil could not be renamed.</source>
         <extracomment>Message when the record could not store a pupil&apos;s new name.</extracomment>
-        <translation>Der Schüler konnte nicht umbenannt werden.</translation>
+        <translation>Das Kind konnte nicht umbenannt werden.</translation>
     </message>
     <message>
         <source>Remove %1 and everything recorded for %1?</source>
         <extracomment>Asked before a pupil is removed; %1 is the pupil&apos;s name (twice).</extracomment>
-        <translation>%1 und alles, was für %1 aufgezeichnet wurde, entfernen?</translation>
+        <translation>%1 und alles, was für %1 aufgezeichnet ist, entfernen?</translation>
     </message>
     <message>
         <source>The pupil could not be removed.</source>
         <extracomment>Message when a pupil could not be removed from the record.</extracomment>
-        <translation>Der Schüler konnte nicht entfernt werden.</translation>
+        <translation>Das Kind konnte nicht entfernt werden.</translation>
     </message>
     <message>
         <source>Import class list</source>
@@ -729,8 +729,8 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
         <source>%n could not be added.</source>
         <extracomment>Follows the import message when the record refused some names (a full disk, say); %n is their number.</extracomment>
         <translation>
-            <numerusform>%n konnte nicht hinzugefügt werden.</numerusform>
-            <numerusform>%n konnten nicht hinzugefügt werden.</numerusform>
+            <numerusform>%n konnte nicht eingetragen werden.</numerusform>
+            <numerusform>%n konnten nicht eingetragen werden.</numerusform>
         </translation>
     </message>
 </context>
@@ -833,7 +833,7 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
     <message>
         <source>Who is practising?</source>
         <extracomment>Title of the window that opens with &quot;Exercise&quot; when the teacher has added pupils.</extracomment>
-        <translation>Wer übt?</translation>
+        <translation>Wer übt gerade?</translation>
     </message>
     <message>
         <source>Someone else</source>

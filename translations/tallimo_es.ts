@@ -833,7 +833,7 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
     <message>
         <source>Who is practising?</source>
         <extracomment>Title of the window that opens with &quot;Exercise&quot; when the teacher has added pupils.</extracomment>
-        <translation>¿Quién practica?</translation>
+        <translation>¿Quién va a practicar?</translation>
     </message>
     <message>
         <source>Someone else</source>

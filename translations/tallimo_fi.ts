@@ -125,7 +125,7 @@
     <message>
         <source>Practising: %1</source>
         <extracomment>Stands at the bottom of the drill&apos;s screens while a pupil chosen in &quot;Who is practising?&quot; practises; %1 is the pupil&apos;s name.</extracomment>
-        <translation>Harjoittelee: %1</translation>
+        <translation>Harjoittelija: %1</translation>
     </message>
 </context>
 <context>
@@ -173,7 +173,7 @@
     <message>
         <source>Quick enough</source>
         <extracomment>Stands left of the list &quot;3 seconds&quot;, &quot;6 seconds&quot;, &quot;Any time&quot;: how quickly a pupil&apos;s right answer must come to count towards knowing the problem.</extracomment>
-        <translation>Tarpeeksi nopea</translation>
+        <translation>Riittävän nopea</translation>
     </message>
 </context>
 <context>
@@ -400,7 +400,7 @@
     <message>
         <source>My progress</source>
         <extracomment>Button of the drill set-up while a pupil chosen in &quot;Who is practising?&quot; practises: opens that pupil&apos;s progress. One line of 113 pixels.</extracomment>
-        <translation>Edistymiseni</translation>
+        <translation>Oma edistymiseni</translation>
     </message>
 </context>
 <context>
@@ -585,11 +585,11 @@
     <name>PupilRecord</name>
     <message>
         <source>The pupils&apos; record was made by a newer version of Tallimo, so it is shown but nothing is recorded.</source>
-        <translation>Oppilastiedot on tehty Tallimon uudemmalla versiolla: ne näytetään, mutta mitään ei tallenneta.</translation>
+        <translation>Oppilaiden tiedot on tehty Tallimon uudemmalla versiolla: ne näytetään, mutta mitään ei tallenneta.</translation>
     </message>
     <message>
         <source>The pupils&apos; record cannot be read, so nothing is recorded.</source>
-        <translation>Oppilastietoja ei voi lukea, joten mitään ei tallenneta.</translation>
+        <translation>Oppilaiden tietoja ei voi lukea, joten mitään ei tallenneta.</translation>
     </message>
 </context>
 <context>
@@ -656,7 +656,7 @@
     <message>
         <source>Import class list...</source>
         <extracomment>Button of the Pupils tab that adds the names of a text or CSV file.</extracomment>
-        <translation>Tuo luokkalista...</translation>
+        <translation>Tuo luokan nimilista...</translation>
     </message>
     <message>
         <source>Progress...</source>
@@ -698,7 +698,7 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
     <message>
         <source>Remove %1 and everything recorded for %1?</source>
         <extracomment>Asked before a pupil is removed; %1 is the pupil&apos;s name (twice).</extracomment>
-        <translation>Poistetaanko %1 ja kaikki, mitä oppilaalle %1 on tallennettu?</translation>
+        <translation>Poistetaanko oppilas %1 ja kaikki hänestä tallennettu?</translation>
     </message>
     <message>
         <source>The pupil could not be removed.</source>
@@ -708,7 +708,7 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
     <message>
         <source>Import class list</source>
         <extracomment>Title of the file window that picks a class list.</extracomment>
-        <translation>Tuo luokkalista</translation>
+        <translation>Tuo luokan nimilista</translation>
     </message>
     <message>
         <source>Class lists (*.txt *.csv);;All files (*)</source>

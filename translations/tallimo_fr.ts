@@ -120,12 +120,12 @@
     <message>
         <source>Some answers could not be recorded.</source>
         <extracomment>Message when the drill is left and some of the pupil&apos;s answers could not be written to the record (a full disk, say).</extracomment>
-        <translation>Certaines réponses n&apos;ont pas pu être enregistrées.</translation>
+        <translation>Certaines réponses n’ont pas pu être enregistrées.</translation>
     </message>
     <message>
         <source>Practising: %1</source>
         <extracomment>Stands at the bottom of the drill&apos;s screens while a pupil chosen in &quot;Who is practising?&quot; practises; %1 is the pupil&apos;s name.</extracomment>
-        <translation>S&apos;entraîne : %1</translation>
+        <translation>Élève : %1</translation>
     </message>
 </context>
 <context>
@@ -585,11 +585,11 @@
     <name>PupilRecord</name>
     <message>
         <source>The pupils&apos; record was made by a newer version of Tallimo, so it is shown but nothing is recorded.</source>
-        <translation>Le registre des élèves a été créé par une version plus récente de Tallimo : il est affiché, mais rien n&apos;est enregistré.</translation>
+        <translation>Le registre des élèves a été créé par une version plus récente de Tallimo : il est affiché, mais rien n’est enregistré.</translation>
     </message>
     <message>
         <source>The pupils&apos; record cannot be read, so nothing is recorded.</source>
-        <translation>Le registre des élèves ne peut pas être lu : rien n&apos;est enregistré.</translation>
+        <translation>Le registre des élèves est illisible, donc rien n’est enregistré.</translation>
     </message>
 </context>
 <context>
@@ -651,7 +651,7 @@
     <message>
         <source>Remove</source>
         <extracomment>Button of the Pupils tab that removes the chosen pupil and all their answers.</extracomment>
-        <translation>Supprimer</translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Import class list...</source>
@@ -698,7 +698,7 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
     <message>
         <source>Remove %1 and everything recorded for %1?</source>
         <extracomment>Asked before a pupil is removed; %1 is the pupil&apos;s name (twice).</extracomment>
-        <translation>Supprimer %1 et tout ce qui a été enregistré pour %1 ?</translation>
+        <translation>Retirer %1 et tout ce qui a été enregistré pour %1 ?</translation>
     </message>
     <message>
         <source>The pupil could not be removed.</source>
@@ -833,12 +833,12 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
     <message>
         <source>Who is practising?</source>
         <extracomment>Title of the window that opens with &quot;Exercise&quot; when the teacher has added pupils.</extracomment>
-        <translation>Qui s&apos;entraîne ?</translation>
+        <translation>Qui s’entraîne ?</translation>
     </message>
     <message>
         <source>Someone else</source>
         <extracomment>The last button of &quot;Who is practising?&quot;: a child not on the list practises, and nothing is recorded.</extracomment>
-        <translation>Quelqu&apos;un d&apos;autre</translation>
+        <translation>Quelqu’un d’autre</translation>
     </message>
 </context>
 <context>

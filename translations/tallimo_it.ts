@@ -585,11 +585,11 @@
     <name>PupilRecord</name>
     <message>
         <source>The pupils&apos; record was made by a newer version of Tallimo, so it is shown but nothing is recorded.</source>
-        <translation>Il registro degli alunni è stato creato da una versione più recente di Tallimo: viene mostrato, ma non si registra nulla.</translation>
+        <translation>Il registro degli alunni è stato scritto da una versione più recente di Tallimo: viene mostrato, ma non viene registrato niente.</translation>
     </message>
     <message>
         <source>The pupils&apos; record cannot be read, so nothing is recorded.</source>
-        <translation>Il registro degli alunni non può essere letto, quindi non viene registrato nulla.</translation>
+        <translation>Il registro degli alunni non si può leggere, quindi non viene registrato niente.</translation>
     </message>
 </context>
 <context>

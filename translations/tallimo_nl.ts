@@ -120,12 +120,12 @@
     <message>
         <source>Some answers could not be recorded.</source>
         <extracomment>Message when the drill is left and some of the pupil&apos;s answers could not be written to the record (a full disk, say).</extracomment>
-        <translation>Sommige antwoorden konden niet worden vastgelegd.</translation>
+        <translation>Sommige antwoorden konden niet worden bijgehouden.</translation>
     </message>
     <message>
         <source>Practising: %1</source>
         <extracomment>Stands at the bottom of the drill&apos;s screens while a pupil chosen in &quot;Who is practising?&quot; practises; %1 is the pupil&apos;s name.</extracomment>
-        <translation>Oefent: %1</translation>
+        <translation>Aan het oefenen: %1</translation>
     </message>
 </context>
 <context>
@@ -168,7 +168,7 @@
     <message>
         <source>Any time</source>
         <extracomment>Choice of &quot;Quick enough&quot;: every right answer counts, however long it took.</extracomment>
-        <translation>Onbeperkt</translation>
+        <translation>Geen tijdslimiet</translation>
     </message>
     <message>
         <source>Quick enough</source>
@@ -585,11 +585,11 @@
     <name>PupilRecord</name>
     <message>
         <source>The pupils&apos; record was made by a newer version of Tallimo, so it is shown but nothing is recorded.</source>
-        <translation>De leerlinggegevens zijn gemaakt door een nieuwere versie van Tallimo: ze worden getoond, maar er wordt niets vastgelegd.</translation>
+        <translation>De gegevens van de leerlingen zijn gemaakt door een nieuwere versie van Tallimo: ze worden getoond, maar er wordt niets bijgehouden.</translation>
     </message>
     <message>
         <source>The pupils&apos; record cannot be read, so nothing is recorded.</source>
-        <translation>De leerlinggegevens kunnen niet worden gelezen, dus er wordt niets vastgelegd.</translation>
+        <translation>De gegevens van de leerlingen kunnen niet gelezen worden, dus er wordt niets bijgehouden.</translation>
     </message>
 </context>
 <context>
@@ -698,7 +698,7 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
     <message>
         <source>Remove %1 and everything recorded for %1?</source>
         <extracomment>Asked before a pupil is removed; %1 is the pupil&apos;s name (twice).</extracomment>
-        <translation>%1 en alles wat voor %1 is vastgelegd verwijderen?</translation>
+        <translation>%1 en alles wat voor %1 is bijgehouden verwijderen?</translation>
     </message>
     <message>
         <source>The pupil could not be removed.</source>
@@ -833,7 +833,7 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
     <message>
         <source>Who is practising?</source>
         <extracomment>Title of the window that opens with &quot;Exercise&quot; when the teacher has added pupils.</extracomment>
-        <translation>Wie oefent er?</translation>
+        <translation>Wie gaat er oefenen?</translation>
     </message>
     <message>
         <source>Someone else</source>

@@ -170,7 +170,7 @@
     <message>
         <source>Any time</source>
         <extracomment>Choice of &quot;Quick enough&quot;: every right answer counts, however long it took.</extracomment>
-        <translation>Bez limitu</translation>
+        <translation>Bez limitu czasu</translation>
     </message>
     <message>
         <source>Quick enough</source>
@@ -587,11 +587,11 @@
     <name>PupilRecord</name>
     <message>
         <source>The pupils&apos; record was made by a newer version of Tallimo, so it is shown but nothing is recorded.</source>
-        <translation>Dane uczniów utworzyła nowsza wersja Tallimo: są pokazywane, ale nic nie jest zapisywane.</translation>
+        <translation>Zapis uczniów utworzyła nowsza wersja Tallimo: jest pokazywany, ale nic nie jest zapisywane.</translation>
     </message>
     <message>
         <source>The pupils&apos; record cannot be read, so nothing is recorded.</source>
-        <translation>Nie można odczytać danych uczniów, więc nic nie jest zapisywane.</translation>
+        <translation>Nie można odczytać zapisu uczniów, więc nic nie jest zapisywane.</translation>
     </message>
 </context>
 <context>
@@ -651,7 +651,7 @@
     <message>
         <source>Rename...</source>
         <extracomment>Button of the Pupils tab that renames the chosen pupil.</extracomment>
-        <translation>Zmień nazwę...</translation>
+        <translation>Zmień imię...</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -693,7 +693,7 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
     <message>
         <source>Rename a pupil</source>
         <extracomment>Title of the window that asks for a pupil&apos;s new name.</extracomment>
-        <translation>Zmień nazwę ucznia</translation>
+        <translation>Zmień imię ucznia</translation>
     </message>
     <message>
         <source>The pupil could not be renamed.</source>
@@ -703,7 +703,7 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
     <message>
         <source>Remove %1 and everything recorded for %1?</source>
         <extracomment>Asked before a pupil is removed; %1 is the pupil&apos;s name (twice).</extracomment>
-        <translation>Usunąć %1 i wszystko, co zapisano dla %1?</translation>
+        <translation>Usunąć %1 i wszystko, co zapisano dla tej osoby?</translation>
     </message>
     <message>
         <source>The pupil could not be removed.</source>

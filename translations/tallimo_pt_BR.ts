@@ -125,7 +125,7 @@
     <message>
         <source>Practising: %1</source>
         <extracomment>Stands at the bottom of the drill&apos;s screens while a pupil chosen in &quot;Who is practising?&quot; practises; %1 is the pupil&apos;s name.</extracomment>
-        <translation>Praticando: %1</translation>
+        <translation>Treinando: %1</translation>
     </message>
 </context>
 <context>
@@ -153,7 +153,7 @@
     <message>
         <source>Practise what each pupil needs</source>
         <extracomment>Check box of the Drill tab: for a pupil chosen in &quot;Who is practising?&quot;, the problems they miss or do not know yet come back on later days. One line.</extracomment>
-        <translation>Praticar o que cada aluno precisa</translation>
+        <translation>Treinar o que cada aluno precisa</translation>
     </message>
     <message>
         <source>3 seconds</source>
@@ -833,7 +833,7 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
     <message>
         <source>Who is practising?</source>
         <extracomment>Title of the window that opens with &quot;Exercise&quot; when the teacher has added pupils.</extracomment>
-        <translation>Quem está praticando?</translation>
+        <translation>Quem vai treinar?</translation>
     </message>
     <message>
         <source>Someone else</source>

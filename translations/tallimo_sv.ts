@@ -153,7 +153,7 @@
     <message>
         <source>Practise what each pupil needs</source>
         <extracomment>Check box of the Drill tab: for a pupil chosen in &quot;Who is practising?&quot;, the problems they miss or do not know yet come back on later days. One line.</extracomment>
-        <translation>Öva det varje elev behöver</translation>
+        <translation>Öva på det varje elev behöver</translation>
     </message>
     <message>
         <source>3 seconds</source>
@@ -168,12 +168,12 @@
     <message>
         <source>Any time</source>
         <extracomment>Choice of &quot;Quick enough&quot;: every right answer counts, however long it took.</extracomment>
-        <translation>Ingen gräns</translation>
+        <translation>Ingen tidsgräns</translation>
     </message>
     <message>
         <source>Quick enough</source>
         <extracomment>Stands left of the list &quot;3 seconds&quot;, &quot;6 seconds&quot;, &quot;Any time&quot;: how quickly a pupil&apos;s right answer must come to count towards knowing the problem.</extracomment>
-        <translation>Snabbt nog</translation>
+        <translation>Tillräckligt snabbt</translation>
     </message>
 </context>
 <context>
@@ -585,11 +585,11 @@
     <name>PupilRecord</name>
     <message>
         <source>The pupils&apos; record was made by a newer version of Tallimo, so it is shown but nothing is recorded.</source>
-        <translation>Elevregistret skapades av en nyare version av Tallimo: det visas, men inget sparas.</translation>
+        <translation>Elevernas register skapades av en nyare version av Tallimo: det visas, men ingenting sparas.</translation>
     </message>
     <message>
         <source>The pupils&apos; record cannot be read, so nothing is recorded.</source>
-        <translation>Elevregistret kan inte läsas, så inget sparas.</translation>
+        <translation>Elevernas register kan inte läsas, så ingenting sparas.</translation>
     </message>
 </context>
 <context>
@@ -833,7 +833,7 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
     <message>
         <source>Who is practising?</source>
         <extracomment>Title of the window that opens with &quot;Exercise&quot; when the teacher has added pupils.</extracomment>
-        <translation>Vem övar?</translation>
+        <translation>Vem ska öva?</translation>
     </message>
     <message>
         <source>Someone else</source>
