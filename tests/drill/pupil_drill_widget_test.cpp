@@ -74,7 +74,7 @@ class PupilDrillTest : public ::testing::Test {
 
     void Click(const QString& name) { form_.control<QPushButton>(name)->click(); }
     bool Shows(const QString& name) const { return form_.control<QWidget>(name)->isVisible(); }
-    WhoIsPractising* Chooser() const { return program_.drillMode().whoIsPractising(); }
+    WhoIsPractising* Chooser() { return program_.drillMode().whoIsPractising(); }
 
     // "Exercise", then the pupil's button (or "Someone else").
     void Choose(const QString& name) {
@@ -266,8 +266,8 @@ TEST_F(PupilDrillTest, EveryAnswerIsInTheRecordBeforeTheNextProblemShows) {
 TEST_F(PupilDrillTest, APupilRenamedOrRemovedWhileChosenIsFollowed) {
     const auto ids = AddPupils({"Ana", "Bo"});
     PupilRecord& record = program_.pupilRecord().create();
-    auto* label = form_.control<QLabel>(kPractisingLabel);
     Choose("Ana");
+    auto* label = form_.control<QLabel>(kPractisingLabel);
     ASSERT_TRUE(record.RenamePupil(ids.at("Ana"), "Anna"));
     program_.drillMode().followClassList();  // as when the Settings dialog closes
     EXPECT_EQ(label->accessibleName(), "Practising: Anna");
