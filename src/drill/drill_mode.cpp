@@ -156,8 +156,9 @@ void DrillMode::exerciseClicked() {
         const std::vector<Pupil> pupils =
             health == RecordHealth::kWritable ? practice_->record().pupils() : std::vector<Pupil>{};
         if (health != RecordHealth::kWritable || !pupils.empty()) {
-            whoIsPractising_ = new WhoIsPractising(pupils, QString::fromStdString(record->problemText()),
-                                           form_.backgroundPicture(), &form_);
+            whoIsPractising_ =
+                new WhoIsPractising(pupils, QString::fromStdString(record->problemText()),
+                                    form_.backgroundPicture(), &form_);
             whoIsPractising_->setAttribute(Qt::WA_DeleteOnClose);
             connect(whoIsPractising_, &QDialog::finished, this, [this](int result) {
                 const std::optional<Pupil> chosen = whoIsPractising_->chosen();
