@@ -2,12 +2,14 @@
 // The Settings dialog's "Drill" tab: "Count my answers", "Bring back missed problems" and
 // "Read the problems aloud", each off until a user turns it on. Where nothing can read aloud the
 // last box is disabled and unticked, and its tooltip says why; whether it was asked for stays
-// stored as it was.
+// stored as it was. Below them the pupils' schedule: "Practise what each pupil needs" (on as
+// standard) and "Quick enough", the time a right answer may take to count.
 #pragma once
 
 #include "app/settings_page.h"
 
 class QCheckBox;
+class QComboBox;
 
 namespace tallimo {
 
@@ -27,6 +29,8 @@ class DrillSettingsPage final : public SettingsPage {
     QCheckBox* bringBackMissed_;
     QCheckBox* readAloud_;
     bool storedReadAloud_ = false;
+    QCheckBox* practiseWhatEachNeeds_;
+    QComboBox* quickEnough_;
 };
 
 }  // namespace tallimo
