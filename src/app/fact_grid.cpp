@@ -8,6 +8,7 @@
 
 #include "app/fact_mark.h"
 #include "app/progress_texts.h"
+#include "generation/drill_state.h"
 #include "language/school_notation.h"
 
 namespace tallimo {
@@ -15,7 +16,6 @@ namespace tallimo {
 namespace {
 
 constexpr int kStandingRole = Qt::UserRole + 1;
-constexpr std::uint8_t kDivisionCode = 3;
 
 // Paints the cell's colour and mark in place of a text, and the focus where the keyboard is.
 class StandingDelegate final : public QStyledItemDelegate {
@@ -55,7 +55,7 @@ FactGrid::FactGrid(QWidget* parent) : QTableWidget(parent) {
 }
 
 int FactGrid::FirstRow(std::uint8_t operation) {
-    return operation == kDivisionCode ? 1 : 0;
+    return operation == kDivision ? 1 : 0;
 }
 
 void FactGrid::setProgress(const OperationProgress& progress) {

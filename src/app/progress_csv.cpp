@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "generation/drill_state.h"
 #include "practice/fact_progress.h"
 
 namespace tallimo {
@@ -17,11 +18,11 @@ const char* const kHeading =
 
 QByteArray OperationWord(std::uint8_t operation) {
     switch (operation) {
-        case 1:
+        case kAddition:
             return "addition";
-        case 2:
+        case kSubtraction:
             return "subtraction";
-        case 3:
+        case kDivision:
             return "division";
         default:
             return "multiplication";

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QLocale>
 
+#include "generation/drill_state.h"
 #include "language/school_notation.h"
 
 namespace tallimo {
@@ -15,17 +16,13 @@ QString Translate(const char* text) {
     return QCoreApplication::translate("ProgressWindow", text);
 }
 
-constexpr std::uint8_t kAdditionCode = 1;
-constexpr std::uint8_t kSubtractionCode = 2;
-constexpr std::uint8_t kDivisionCode = 3;
-
 std::int64_t Result(const DrillProblem& problem) {
     switch (problem.operation) {
-        case kAdditionCode:
+        case kAddition:
             return problem.first + problem.second;
-        case kSubtractionCode:
+        case kSubtraction:
             return problem.first - problem.second;
-        case kDivisionCode:
+        case kDivision:
             return problem.second != 0 ? problem.first / problem.second : 0;
         default:
             return problem.first * problem.second;
@@ -36,13 +33,13 @@ std::int64_t Result(const DrillProblem& problem) {
 
 QString OperationName(std::uint8_t operation) {
     switch (operation) {
-        case kAdditionCode:
+        case kAddition:
             //: An operation in the Progress window's list, in its PDF pages and in a CSV file's
             //: heading of a pupil's grid.
             return Translate(QT_TRANSLATE_NOOP("ProgressWindow", "Addition"));
-        case kSubtractionCode:
+        case kSubtraction:
             return Translate(QT_TRANSLATE_NOOP("ProgressWindow", "Subtraction"));
-        case kDivisionCode:
+        case kDivision:
             return Translate(QT_TRANSLATE_NOOP("ProgressWindow", "Division"));
         default:
             return Translate(QT_TRANSLATE_NOOP("ProgressWindow", "Multiplication"));

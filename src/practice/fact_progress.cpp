@@ -5,13 +5,12 @@
 #include <map>
 #include <tuple>
 
+#include "generation/drill_state.h"
 #include "practice/pupil_schedule.h"
 
 namespace tallimo {
 
 namespace {
-
-constexpr std::uint8_t kDivisionCode = 3;
 
 bool OnGrid(std::int64_t number) {
     return number >= 0 && number <= kGridLast;
@@ -54,7 +53,7 @@ void Count(const MergedFact& fact, int& known, int& learning) {
 }  // namespace
 
 std::optional<GridPlace> GridPlaceOf(const DrillProblem& problem) {
-    if (problem.operation == kDivisionCode) {
+    if (problem.operation == kDivision) {
         // The dividend is kept first and the divisor second; the grid shows the quotient.
         if (problem.second <= 0 || problem.first < 0 || problem.first % problem.second != 0) {
             return std::nullopt;
@@ -72,7 +71,7 @@ std::optional<GridPlace> GridPlaceOf(const DrillProblem& problem) {
 }
 
 DrillProblem CellProblem(std::uint8_t operation, int row, int column) {
-    if (operation == kDivisionCode) {
+    if (operation == kDivision) {
         return {operation, std::int64_t{row} * column, row, 0};
     }
     return {operation, row, column, 0};

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "generation/drill_problem.h"
+#include "generation/drill_state.h"
 #include "practice/pupil_record.h"
 
 namespace tallimo {
@@ -63,6 +64,7 @@ std::int32_t LastAnsweredDay(const std::vector<FactState>& facts);
 
 // The operations in the order a teacher reads them: addition, subtraction, multiplication,
 // division (the drill state's codes).
-constexpr std::array<std::uint8_t, 4> kOperationsInOrder{1, 2, 4, 3};
+constexpr std::array<std::uint8_t, 4> kOperationsInOrder{kAddition, kSubtraction, kMultiplication,
+                                                       kDivision};
 
 }  // namespace tallimo
