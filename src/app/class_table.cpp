@@ -9,17 +9,16 @@
 namespace tallimo {
 
 QStringList ClassColumns() {
-    return {
-        //: Column of the Progress window's class table: the pupil's name.
-        QCoreApplication::translate("ProgressWindow", "Pupil"),
-        //: Column of the class table: how many facts the pupil knows.
-        QCoreApplication::translate("ProgressWindow", "Known"),
-        //: Column of the class table: how many facts the pupil is learning.
-        QCoreApplication::translate("ProgressWindow", "Learning"),
-        //: Column of the class table: answers given since the week began.
-        QCoreApplication::translate("ProgressWindow", "Answers this week"),
-        //: Column of the class table: the day the pupil last practised.
-        QCoreApplication::translate("ProgressWindow", "Last practised")};
+    return {//: Column of the Progress window's class table: the pupil's name.
+            QCoreApplication::translate("ProgressWindow", "Pupil"),
+            //: Column of the class table: how many facts the pupil knows.
+            QCoreApplication::translate("ProgressWindow", "Known"),
+            //: Column of the class table: how many facts the pupil is learning.
+            QCoreApplication::translate("ProgressWindow", "Learning"),
+            //: Column of the class table: answers given since the week began.
+            QCoreApplication::translate("ProgressWindow", "Answers this week"),
+            //: Column of the class table: the day the pupil last practised.
+            QCoreApplication::translate("ProgressWindow", "Last practised")};
 }
 
 QStringList ClassCells(const ClassRow& row) {
@@ -51,8 +50,8 @@ void ClassTable::setRows(const std::vector<ClassRow>& rows) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             if (column > 0) {
-                item->setTextAlignment(column < 4 ? int(Qt::AlignRight | Qt::AlignVCenter)
-                                                  : int(Qt::AlignLeft | Qt::AlignVCenter));
+                item->setTextAlignment(column < 4 ? (Qt::AlignRight | Qt::AlignVCenter)
+                                                  : (Qt::AlignLeft | Qt::AlignVCenter));
             }
             setItem(row, column, item);
         }

@@ -9,17 +9,16 @@
 namespace tallimo {
 
 QStringList LargerProblemColumns() {
-    return {
-        //: Column of the list of a pupil's problems with numbers above 12: the problem.
-        QCoreApplication::translate("ProgressWindow", "Problem"),
-        //: Column of that list: the problem's box in the pupil's schedule, 1 to 5.
-        QCoreApplication::translate("ProgressWindow", "Box"),
-        //: Column of that list: answers given right.
-        QCoreApplication::translate("ProgressWindow", "Right"),
-        //: Column of that list: answers given wrong.
-        QCoreApplication::translate("ProgressWindow", "Wrong"),
-        //: Column of that list: the median time the pupil took to answer.
-        QCoreApplication::translate("ProgressWindow", "Median time")};
+    return {//: Column of the list of a pupil's problems with numbers above 12: the problem.
+            QCoreApplication::translate("ProgressWindow", "Problem"),
+            //: Column of that list: the problem's box in the pupil's schedule, 1 to 5.
+            QCoreApplication::translate("ProgressWindow", "Box"),
+            //: Column of that list: answers given right.
+            QCoreApplication::translate("ProgressWindow", "Right"),
+            //: Column of that list: answers given wrong.
+            QCoreApplication::translate("ProgressWindow", "Wrong"),
+            //: Column of that list: the median time the pupil took to answer.
+            QCoreApplication::translate("ProgressWindow", "Median time")};
 }
 
 QStringList LargerProblemCells(const FactState& fact) {
@@ -52,7 +51,7 @@ void LargerProblemsTable::setProblems(const std::vector<FactState>& problems) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             if (column > 0) {
-                item->setTextAlignment(int(Qt::AlignRight | Qt::AlignVCenter));
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
             setItem(row, column, item);
         }

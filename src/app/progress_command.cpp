@@ -31,9 +31,8 @@ class NoPupilsYet final : public PupilRecord {
 // The scale the main window was last left at, so the window alone is as large as it would be
 // over the main window.
 void UseRememberedScale() {
-    SetWindowScalePercent(TheSettingsStore().readInt(QStringLiteral("Window/Scale"),
-                                                     kStandardScale, kScaleSteps.front(),
-                                                     kScaleSteps.back()));
+    SetWindowScalePercent(TheSettingsStore().readInt(QStringLiteral("Window/Scale"), kStandardScale,
+                                                     kScaleSteps.front(), kScaleSteps.back()));
 }
 
 }  // namespace

@@ -77,7 +77,8 @@ QByteArray ProgressCsv(const std::vector<PupilFacts>& pupils) {
 
 SaveResult SaveProgressCsv(const QString& filePath, const std::vector<PupilFacts>& pupils) {
     const QByteArray csv = ProgressCsv(pupils);
-    return SaveFile(filePath, [&csv](QIODevice& device) { return device.write(csv) == csv.size(); });
+    return SaveFile(filePath,
+                    [&csv](QIODevice& device) { return device.write(csv) == csv.size(); });
 }
 
 }  // namespace tallimo

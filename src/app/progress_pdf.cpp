@@ -39,11 +39,10 @@ class PdfPages {
   public:
     explicit PdfPages(QIODevice& device) : checked_(device), writer_(&checked_) {
         writer_.setResolution(72);
-        writer_.setPageLayout(QPageLayout(QPageSize(PdfPageSizeFor(QLocale())),
-                                          QPageLayout::Portrait,
-                                          QMarginsF(kMarginPoints, kMarginPoints, kMarginPoints,
-                                                    kMarginPoints),
-                                          QPageLayout::Point));
+        writer_.setPageLayout(
+            QPageLayout(QPageSize(PdfPageSizeFor(QLocale())), QPageLayout::Portrait,
+                        QMarginsF(kMarginPoints, kMarginPoints, kMarginPoints, kMarginPoints),
+                        QPageLayout::Point));
         //: The title kept in a PDF file of the Progress window.
         writer_.setTitle(QCoreApplication::translate("ProgressWindow", "Progress"));
         writer_.setCreator(QStringLiteral("Tallimo"));
@@ -75,8 +74,8 @@ class PdfPages {
         const QFontMetricsF metrics = this->metrics(font);
         need(metrics.height());
         painter_.setFont(font);
-        painter_.drawText(QRectF(0, y_, width(), metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                          text);
+        painter_.drawText(QRectF(0, y_, width(), metrics.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter, text);
         y_ += metrics.lineSpacing();
     }
     void space(double height) { y_ += height; }
@@ -91,8 +90,9 @@ class PdfPages {
         double x = 0;
         for (int column = 0; column < cells.size() && column < int(widths.size()); ++column) {
             const Qt::Alignment align = column == 0 ? Qt::AlignLeft : Qt::AlignRight;
-            painter_.drawText(QRectF(x, y_, widths[column] - 8, height), align | Qt::AlignVCenter,
-                              metrics.elidedText(cells[column], Qt::ElideRight, widths[column] - 8));
+            painter_.drawText(
+                QRectF(x, y_, widths[column] - 8, height), align | Qt::AlignVCenter,
+                metrics.elidedText(cells[column], Qt::ElideRight, widths[column] - 8));
             x += widths[column];
         }
         painter_.save();
@@ -124,8 +124,7 @@ void DrawGrid(PdfPages& pages, const OperationProgress& progress) {
     QPainter& painter = pages.painter();
     const double top = pages.y();
     painter.setFont(PrintFont(9, true));
-    painter.drawText(QRectF(0, top, side, side), Qt::AlignCenter,
-                     SchoolSign(progress.operation));
+    painter.drawText(QRectF(0, top, side, side), Qt::AlignCenter, SchoolSign(progress.operation));
     for (int column = 0; column < kGridSize; ++column) {
         painter.drawText(QRectF(side * (column + 1), top, side, side), Qt::AlignCenter,
                          QString::number(column));

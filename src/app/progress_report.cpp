@@ -17,7 +17,8 @@ constexpr int kWeekdayOfDayZero = 4;
 }  // namespace
 
 std::int32_t WeekStart(std::int32_t day, int firstDayOfWeek) {
-    const int weekday = ((day % kDaysInWeek) + kDaysInWeek + kWeekdayOfDayZero - 1) % kDaysInWeek + 1;
+    const int weekday =
+        ((day % kDaysInWeek) + kDaysInWeek + kWeekdayOfDayZero - 1) % kDaysInWeek + 1;
     return day - (weekday - firstDayOfWeek + kDaysInWeek) % kDaysInWeek;
 }
 
@@ -32,8 +33,7 @@ ProgressReport::ProgressReport(PupilRecord& record, const std::string& onlyPupil
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(pupils_.begin(), pupils_.end(), [&collator](const Pupil& a, const Pupil& b) {
-        return collator.compare(QString::fromStdString(a.name), QString::fromStdString(b.name)) <
-               0;
+        return collator.compare(QString::fromStdString(a.name), QString::fromStdString(b.name)) < 0;
     });
 }
 

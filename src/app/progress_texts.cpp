@@ -81,7 +81,8 @@ QString StandingLegend(FactStanding standing) {
 
 QString FactProblemText(const DrillProblem& problem) {
     const QString sign = SchoolSign(problem.operation);
-    const QString first = problem.missing == 1 ? QStringLiteral("?") : QString::number(problem.first);
+    const QString first =
+        problem.missing == 1 ? QStringLiteral("?") : QString::number(problem.first);
     const QString second =
         problem.missing == 2 ? QStringLiteral("?") : QString::number(problem.second);
     QString text = first + QLatin1Char(' ') + sign + QLatin1Char(' ') + second;

@@ -4,8 +4,8 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -115,7 +115,8 @@ ProgressWindow::ProgressWindow(PupilRecord& record, const std::string& onlyPupil
     left->addWidget(operations_);
     left->addWidget(pupils_, 1);
     auto* right = new QVBoxLayout;
-    if (record.health() == RecordHealth::kReadOnly || record.health() == RecordHealth::kUnreadable) {
+    if (record.health() == RecordHealth::kReadOnly ||
+        record.health() == RecordHealth::kUnreadable) {
         auto* problem = new QLabel(QString::fromStdString(record.problemText()), this);
         problem->setObjectName(QStringLiteral("RecordProblem"));
         problem->setWordWrap(true);
@@ -187,9 +188,8 @@ QWidget* ProgressWindow::buildPupilPage() {
     }
     legend->addStretch(1);
 
-    largerHeading_ = new QLabel(Translate(QT_TRANSLATE_NOOP("ProgressWindow",
-                                                            "Problems with larger numbers")),
-                                page);
+    largerHeading_ = new QLabel(
+        Translate(QT_TRANSLATE_NOOP("ProgressWindow", "Problems with larger numbers")), page);
     larger_ = new LargerProblemsTable(page);
     largerHeading_->setBuddy(larger_);
 
@@ -258,9 +258,10 @@ void ProgressWindow::showChoice() {
 
 bool ProgressWindow::tellSaved(bool saved, bool earlierFileLost) {
     if (earlierFileLost) {
-        ShowMessage(this, QCoreApplication::translate(
-                              "Dialog",
-                              "Could not create the file. The earlier file could not be restored."));
+        ShowMessage(
+            this,
+            QCoreApplication::translate(
+                "Dialog", "Could not create the file. The earlier file could not be restored."));
     } else if (!saved) {
         ShowMessage(this, QCoreApplication::translate("Dialog", "Could not create the file."));
     } else {
@@ -271,16 +272,14 @@ bool ProgressWindow::tellSaved(bool saved, bool earlierFileLost) {
 
 void ProgressWindow::savePdf() {
     const bool wholeClass = showsWholeClass();
-    const QString suggested =
-        QDir::home().filePath(wholeClass ? QStringLiteral("progress.pdf")
-                                         : QStringLiteral("progress-%1.pdf")
-                                               .arg(FileNamePart(chosenPupilName())));
+    const QString suggested = QDir::home().filePath(
+        wholeClass ? QStringLiteral("progress.pdf")
+                   : QStringLiteral("progress-%1.pdf").arg(FileNamePart(chosenPupilName())));
     //: Title of the file dialog of the Progress window's "Save as PDF..." button.
-    const QString path =
-        chooseSaveName_(this, Translate(QT_TRANSLATE_NOOP("ProgressWindow", "Save as PDF")),
-                        suggested,
-                        //: File type in the Progress window's save dialog.
-                        Translate(QT_TRANSLATE_NOOP("ProgressWindow", "PDF files (*.pdf)")));
+    const QString path = chooseSaveName_(
+        this, Translate(QT_TRANSLATE_NOOP("ProgressWindow", "Save as PDF")), suggested,
+        //: File type in the Progress window's save dialog.
+        Translate(QT_TRANSLATE_NOOP("ProgressWindow", "PDF files (*.pdf)")));
     if (path.isEmpty()) {
         return;
     }
@@ -308,11 +307,11 @@ void ProgressWindow::savePdf() {
 
 void ProgressWindow::exportCsv() {
     //: Title of the file dialog of the Progress window's "Export CSV..." button.
-    const QString path = chooseSaveName_(
-        this, Translate(QT_TRANSLATE_NOOP("ProgressWindow", "Export CSV")),
-        QDir::home().filePath(QStringLiteral("progress.csv")),
-        //: File type in the Progress window's export dialog.
-        Translate(QT_TRANSLATE_NOOP("ProgressWindow", "CSV files (*.csv)")));
+    const QString path =
+        chooseSaveName_(this, Translate(QT_TRANSLATE_NOOP("ProgressWindow", "Export CSV")),
+                        QDir::home().filePath(QStringLiteral("progress.csv")),
+                        //: File type in the Progress window's export dialog.
+                        Translate(QT_TRANSLATE_NOOP("ProgressWindow", "CSV files (*.csv)")));
     if (path.isEmpty()) {
         return;
     }

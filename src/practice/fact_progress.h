@@ -65,6 +65,6 @@ std::int32_t LastAnsweredDay(const std::vector<FactState>& facts);
 // The operations in the order a teacher reads them: addition, subtraction, multiplication,
 // division (the drill state's codes).
 constexpr std::array<std::uint8_t, 4> kOperationsInOrder{kAddition, kSubtraction, kMultiplication,
-                                                       kDivision};
+                                                         kDivision};
 
 }  // namespace tallimo

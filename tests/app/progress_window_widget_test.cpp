@@ -65,15 +65,17 @@ class ProgressWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_EQ(record.health(), RecordHealth::kWritable);
-        for (const Pupil& pupil : {Pupil{"id-ana", "Ana", ""}, Pupil{"id-bob", "bob", ""},
-                                   Pupil{"id-zoe", kZoe, ""}}) {
+        for (const Pupil& pupil :
+             {Pupil{"id-ana", "Ana", ""}, Pupil{"id-bob", "bob", ""}, Pupil{"id-zoe", kZoe, ""}}) {
             ASSERT_TRUE(record.AddPupil(pupil));
         }
         // 7 x 8: three right today, two wrong yesterday (in between it fell back to box 2).
-        Answer("id-ana", {kMultiplication, 7, 8, 0}, 2,
-               {{false, today - 1}, {false, today - 1}, {true, today}, {true, today}, {true, today}},
-               3000);
-        Answer("id-ana", {kMultiplication, 3, 4, 0}, 5, {{true, today - 3}, {true, today - 3}}, 1500);
+        Answer(
+            "id-ana", {kMultiplication, 7, 8, 0}, 2,
+            {{false, today - 1}, {false, today - 1}, {true, today}, {true, today}, {true, today}},
+            3000);
+        Answer("id-ana", {kMultiplication, 3, 4, 0}, 5, {{true, today - 3}, {true, today - 3}},
+               1500);
         Answer("id-ana", {kMultiplication, 15, 3, 0}, 1, {{false, today - 10}}, 2000);
         Answer("id-ana", {kDivision, 56, 8, 0}, 4, {{true, today - 20}, {true, today - 20}}, 2500);
         Answer("id-bob", {kAddition, 2, 2, 0}, 3, {{true, today - 8}}, 1200);
@@ -218,8 +220,8 @@ TEST_F(ProgressWindowTest, TheClassTableReadsThroughItsCellsNames) {
     for (int column = 0; column < 5; ++column) {
         headings << access->tableInterface()->columnDescription(column);
     }
-    EXPECT_EQ(headings, (QStringList{"Pupil", "Known", "Learning", "Answers this week",
-                                     "Last practised"}));
+    EXPECT_EQ(headings,
+              (QStringList{"Pupil", "Known", "Learning", "Answers this week", "Last practised"}));
     const std::int32_t weekStart = WeekStart(today, int(QLocale().firstDayOfWeek()));
     const QList<QStringList> expected = {
         {"Ana", "2", "2", QString::number(AnswersSince("id-ana", weekStart)), DayText(today)},
@@ -244,11 +246,11 @@ TEST(ProgressWeek, BeginsOnTheLocalesFirstDay) {
         std::int32_t start;
     };
     const Case cases[] = {
-        {day(2026, 12, 13), 1, day(2026, 12, 7)},  // a Sunday, weeks from Monday
-        {day(2026, 12, 7), 1, day(2026, 12, 7)},   // the Monday itself
+        {day(2026, 12, 13), 1, day(2026, 12, 7)},   // a Sunday, weeks from Monday
+        {day(2026, 12, 7), 1, day(2026, 12, 7)},    // the Monday itself
         {day(2026, 12, 13), 7, day(2026, 12, 13)},  // weeks from Sunday
         {day(2026, 12, 12), 7, day(2026, 12, 6)},
-        {day(1970, 1, 1), 1, day(1969, 12, 29)},  // day 0, a Thursday
+        {day(1970, 1, 1), 1, day(1969, 12, 29)},    // day 0, a Thursday
         {day(1969, 12, 28), 6, day(1969, 12, 27)},  // before day 0, weeks from Saturday
     };
     for (const Case& c : cases) {
@@ -325,7 +327,8 @@ TEST_F(ProgressWindowTest, SaveAsPdfWritesWhatIsShown) {
                                     QStringLiteral("bob"), QStringLiteral("never")}) {
         EXPECT_TRUE(classText.contains(expected)) << expected.toStdString();
     }
-    EXPECT_TRUE(classText.contains(QString::fromUtf8("Zo\u00eb \"Z\","))) << classText.toStdString();
+    EXPECT_TRUE(classText.contains(QString::fromUtf8("Zo\u00eb \"Z\",")))
+        << classText.toStdString();
 
     messages.clear();
     Choose(window, QStringLiteral("Ana"), QStringLiteral("Multiplication"));
