@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <tuple>
 
-#include "generation/drill_state.h"
 #include "practice/fact_progress.h"
+#include "record/record_schema.h"
 
 namespace tallimo {
 
@@ -15,19 +15,6 @@ namespace {
 const char* const kHeading =
     "pupil,operation,first_number,second_number,missing,box,right,wrong,median_milliseconds,"
     "last_answered\r\n";
-
-QByteArray OperationWord(std::uint8_t operation) {
-    switch (operation) {
-        case kAddition:
-            return "addition";
-        case kSubtraction:
-            return "subtraction";
-        case kDivision:
-            return "division";
-        default:
-            return "multiplication";
-    }
-}
 
 int OrderOf(std::uint8_t operation) {
     const auto* place = std::find(kOperationsInOrder.begin(), kOperationsInOrder.end(), operation);
@@ -60,7 +47,7 @@ QByteArray ProgressCsv(const std::vector<PupilFacts>& pupils) {
         const QByteArray name = CsvField(pupil.name);
         for (const FactState& fact : facts) {
             const QList<QByteArray> fields{name,
-                                           OperationWord(fact.problem.operation),
+                                           OperationWord(fact.problem.operation).toUtf8(),
                                            QByteArray::number(fact.problem.first),
                                            QByteArray::number(fact.problem.second),
                                            QByteArray::number(fact.problem.missing),
