@@ -25,6 +25,8 @@ namespace {
 constexpr double kMarginPoints = 36;
 constexpr double kLargestCell = 32;
 constexpr double kLegendSwatch = 12;
+constexpr double kTableText = 10;
+constexpr double kColumnGap = 14;
 
 QFont PrintFont(double pointSize, bool bold = false) {
     QFont font(QStringLiteral("Arial"));
@@ -82,7 +84,7 @@ class PdfPages {
 
     // Cells in columns of the widths given; bold for a heading row. Numbers stand right.
     void row(const QStringList& cells, const std::vector<double>& widths, bool heading) {
-        const QFont font = PrintFont(10, heading);
+        const QFont font = PrintFont(kTableText, heading);
         const QFontMetricsF metrics = this->metrics(font);
         const double height = metrics.height() * 1.4;
         need(height);
@@ -109,10 +111,29 @@ class PdfPages {
     double y_ = 0;
 };
 
-// Column widths for a table: the first column takes what the others leave.
-std::vector<double> ColumnWidths(double total, int columns, double firstShare) {
-    std::vector<double> widths(columns, total * (1 - firstShare) / std::max(1, columns - 1));
-    widths[0] = total * firstShare;
+// Each column as wide as its widest cell (the heading in bold), the first column narrowed to what
+// the others leave where the page is too narrow for all.
+std::vector<double> ColumnWidths(const PdfPages& pages, const QStringList& columns,
+                                 const std::vector<QStringList>& rows) {
+    const QFontMetricsF heading = pages.metrics(PrintFont(kTableText, true));
+    const QFontMetricsF body = pages.metrics(PrintFont(kTableText));
+    std::vector<double> widths;
+    for (int column = 0; column < columns.size(); ++column) {
+        double widest = heading.horizontalAdvance(columns[column]);
+        for (const QStringList& row : rows) {
+            if (column < row.size()) {
+                widest = std::max(widest, body.horizontalAdvance(row[column]));
+            }
+        }
+        widths.push_back(widest + kColumnGap);
+    }
+    double others = 0;
+    for (std::size_t column = 1; column < widths.size(); ++column) {
+        others += widths[column];
+    }
+    if (!widths.empty() && widths[0] + others > pages.width()) {
+        widths[0] = std::max(pages.width() * 0.2, pages.width() - others);
+    }
     return widths;
 }
 
@@ -177,11 +198,18 @@ void DrawPupilPart(PdfPages& pages, const QString& name, const PupilSheet::Part&
     pages.line(QCoreApplication::translate("ProgressWindow", "Problems with larger numbers"),
                PrintFont(11, true));
     const QStringList columns = LargerProblemColumns();
-    const std::vector<double> widths =
-        ColumnWidths(pages.width(), static_cast<int>(columns.size()), 0.3);
-    pages.row(columns, widths, true);
+    std::vector<QStringList> rows;
     for (const FactState& fact : part.progress.beyond) {
-        pages.row(LargerProblemCells(fact), widths, false);
+        rows.push_back(LargerProblemCells(fact));
+    }
+    const std::vector<double> widths = ColumnWidths(pages, columns, rows);
+    pages.row(columns, widths, true);
+    for (const QStringList& row : rows) {
+        if (pages.room() < kLargestCell) {
+            pages.newPage();
+            pages.row(columns, widths, true);
+        }
+        pages.row(row, widths, false);
     }
 }
 
@@ -210,11 +238,10 @@ void DrawPupilSheet(PdfPages& pages, const PupilSheet& sheet) {
 void DrawClassSheet(PdfPages& pages, const ClassSheet& sheet) {
     pages.line(sheet.title, PrintFont(16, true));
     pages.space(6);
-    const std::vector<double> widths =
-        ColumnWidths(pages.width(), static_cast<int>(sheet.columns.size()), 0.32);
+    const std::vector<double> widths = ColumnWidths(pages, sheet.columns, sheet.rows);
     pages.row(sheet.columns, widths, true);
     for (const QStringList& row : sheet.rows) {
-        if (pages.room() < 40) {
+        if (pages.room() < kLargestCell) {
             pages.newPage();
             pages.row(sheet.columns, widths, true);
         }

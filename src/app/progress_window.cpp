@@ -94,19 +94,20 @@ ProgressWindow::ProgressWindow(PupilRecord& record, const std::string& onlyPupil
     pages_->addWidget(classTable_);
 
     //: Button of the Progress window: writes the grids or the class table shown to a PDF file.
-    savePdf_ = new QPushButton(Translate(QT_TRANSLATE_NOOP("ProgressWindow", "Save as PDF...")));
+    savePdf_ =
+        new QPushButton(Translate(QT_TRANSLATE_NOOP("ProgressWindow", "Save as PDF...")), this);
     savePdf_->setObjectName(QStringLiteral("SavePdfButton"));
+    savePdf_->setAutoDefault(false);
     //: Button of the Progress window: writes every listed pupil's problems to a CSV file.
-    exportCsv_ = new QPushButton(Translate(QT_TRANSLATE_NOOP("ProgressWindow", "Export CSV...")));
+    exportCsv_ =
+        new QPushButton(Translate(QT_TRANSLATE_NOOP("ProgressWindow", "Export CSV...")), this);
     exportCsv_->setObjectName(QStringLiteral("ExportCsvButton"));
+    exportCsv_->setAutoDefault(false);
+    // Close stands apart in a button box of its own, which names it in the desktop's language;
+    // the two file buttons come before it in the tab order, as they stand (a button box with
+    // buttons of its own turns Tab round among them).
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->addButton(savePdf_, QDialogButtonBox::ActionRole);
-    buttons->addButton(exportCsv_, QDialogButtonBox::ActionRole);
-    for (QAbstractButton* button : buttons->buttons()) {
-        if (auto* push = qobject_cast<QPushButton*>(button)) {
-            push->setAutoDefault(false);
-        }
-    }
+    buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(savePdf_, &QPushButton::clicked, this, &ProgressWindow::savePdf);
     connect(exportCsv_, &QPushButton::clicked, this, &ProgressWindow::exportCsv);
@@ -128,7 +129,12 @@ ProgressWindow::ProgressWindow(PupilRecord& record, const std::string& onlyPupil
     columns->addLayout(right, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
-    layout->addWidget(buttons);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(savePdf_);
+    buttonRow->addWidget(exportCsv_);
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(buttons);
+    layout->addLayout(buttonRow);
 
     connect(operations_, &QListWidget::currentRowChanged, this, [this] { showChoice(); });
     connect(pupils_, &QListWidget::currentRowChanged, this, [this] { showChoice(); });

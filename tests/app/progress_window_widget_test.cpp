@@ -34,6 +34,7 @@
 #include "record/sqlite_pupil_record.h"
 #include "support/file_size_limit.h"
 #include "window/message_box.h"
+#include "window/window_scale.h"
 #include "worksheet/pdf_printing.h"
 
 namespace tallimo {
@@ -234,6 +235,55 @@ TEST_F(ProgressWindowTest, TheClassTableReadsThroughItsCellsNames) {
         }
         EXPECT_EQ(cells, expected[row]) << "row " << row;
     }
+}
+
+TEST_F(ProgressWindowTest, TheKeyboardReachesEveryControl) {
+    ProgressWindow window(record, "", today);
+    Prepare(window);
+    QApplication::setActiveWindow(&window);
+    Choose(window, QStringLiteral("Ana"), QStringLiteral("Multiplication"));
+    window.pupils()->setFocus();
+    // Up and Down choose in a list; Tab goes on to the next control.
+    QTest::keyClick(window.pupils(), Qt::Key_Down);
+    EXPECT_EQ(window.pupils()->currentItem()->text(), QStringLiteral("bob"));
+    QTest::keyClick(window.pupils(), Qt::Key_Up);
+
+    QStringList reached;
+    for (int tab = 0; tab < 12; ++tab) {
+        QWidget* focus = window.focusWidget();
+        ASSERT_NE(focus, nullptr);
+        if (!focus->objectName().isEmpty() && !reached.contains(focus->objectName())) {
+            reached << focus->objectName();
+        }
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    for (const char* control : {"Operations", "Pupils", "FactGrid", "LargerProblems",
+                                "SavePdfButton", "ExportCsvButton"}) {
+        EXPECT_TRUE(reached.contains(QLatin1String(control)))
+            << control << " not in " << reached.join(' ').toStdString();
+    }
+    // In the grid the arrow keys move from fact to fact.
+    window.grid()->setFocus();
+    window.grid()->setCurrentCell(7, 8);
+    QTest::keyClick(window.grid(), Qt::Key_Right);
+    EXPECT_EQ(window.grid()->currentColumn(), 9);
+    QTest::keyClick(window.grid(), Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible()) << "Escape closes the window";
+}
+
+TEST_F(ProgressWindowTest, GrowsWithTheMainWindowsScale) {
+    const auto gridWidthAt = [this](int percent) {
+        SetWindowScalePercent(percent);
+        ProgressWindow window(record, "id-ana", today);
+        const int width = window.grid()->width();
+        const int text = window.pupils()->font().pointSize();
+        SetWindowScalePercent(kStandardScale);
+        return std::make_pair(width, text);
+    };
+    const auto standard = gridWidthAt(kStandardScale);
+    const auto doubled = gridWidthAt(200);
+    EXPECT_GT(doubled.first, standard.first * 17 / 10);
+    EXPECT_GT(doubled.second, standard.second * 17 / 10);
 }
 
 TEST(ProgressWeek, BeginsOnTheLocalesFirstDay) {
