@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <memory>
 
+#include "app/no_pupils_yet.h"
 #include "app/progress_window.h"
 #include "practice/local_day.h"
 #include "record/sqlite_pupil_record.h"
@@ -13,20 +14,6 @@
 namespace tallimo {
 
 namespace {
-
-// The record of a machine where no pupil was ever added: nobody to show, nothing to write.
-class NoPupilsYet final : public PupilRecord {
-  public:
-    RecordHealth health() const override { return RecordHealth::kWritable; }
-    std::string problemText() const override { return {}; }
-    std::vector<Pupil> Pupils() override { return {}; }
-    bool AddPupil(const Pupil&) override { return false; }
-    bool RenamePupil(const std::string&, const std::string&) override { return false; }
-    bool RemovePupil(const std::string&) override { return false; }
-    bool RecordAnswer(const RecordedAnswer&, const FactState&) override { return false; }
-    std::vector<FactState> Facts(const std::string&) override { return {}; }
-    Activity ActivitySince(const std::string&, std::int32_t) override { return {}; }
-};
 
 // The scale the main window was last left at, so the window alone is as large as it would be
 // over the main window.

@@ -330,7 +330,12 @@ void ProgressWindow::exportCsv() {
 }
 
 void OpenProgressWindow(QWidget* parent, PupilRecord& record, const std::string& onlyPupilId) {
-    ProgressWindow window(record, onlyPupilId, LocalToday(), parent);
+    OpenProgressWindow(parent, record, onlyPupilId, LocalToday());
+}
+
+void OpenProgressWindow(QWidget* parent, PupilRecord& record, const std::string& onlyPupilId,
+                        std::int32_t today) {
+    ProgressWindow window(record, onlyPupilId, today, parent);
     window.exec();
 }
 

@@ -80,7 +80,9 @@ class ProgressWindow final : public QDialog {
 };
 
 // Shows the Progress window over the parent and returns once it is closed. With onlyPupilId, that
-// pupil alone is listed.
+// pupil alone is listed. Today is the machine's local day unless given.
 void OpenProgressWindow(QWidget* parent, PupilRecord& record, const std::string& onlyPupilId);
+void OpenProgressWindow(QWidget* parent, PupilRecord& record, const std::string& onlyPupilId,
+                        std::int32_t today);
 
 }  // namespace tallimo

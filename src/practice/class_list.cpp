@@ -219,14 +219,15 @@ std::string_view FirstLine(std::string_view text) {
     return text.substr(0, text.find_first_of("\r\n"));
 }
 
-// A CSV header: the first line has a "Name" column between semicolons or commas (a line of
-// "Name" alone is a header of one column). Where both separators would do, the one that splits
-// the line into more columns.
+// A CSV header: the first line has a "Name" column between semicolons, commas or tabs (the
+// last as spreadsheets and school offices save "text, tab separated"); a line of "Name" alone is
+// a header of one column. Where more than one separator would do, the one that splits the line
+// into more columns.
 std::optional<Header> CsvHeader(std::string_view text) {
     const std::string_view line = FirstLine(text);
     std::optional<Header> best;
     std::size_t bestColumns = 0;
-    for (const char separator : {';', ','}) {
+    for (const char separator : {';', ',', '\t'}) {
         if (line.find(separator) == std::string_view::npos) {
             continue;
         }

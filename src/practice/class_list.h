@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A class list as a school hands it over: a UTF-8 text (a byte-order mark or none) with one name
-// a line, or a CSV file (commas or semicolons, quoted fields with "" inside, line breaks inside
-// quotes) whose header row names a column "Name" (any case) and perhaps "Class". A file is read
-// as CSV when its first line is such a header; otherwise every line is a name.
+// a line, or a CSV file (commas, semicolons or tabs, quoted fields with "" inside, line breaks
+// inside quotes) whose header row names a column "Name" (any case) and perhaps "Class". A file is
+// read as CSV when its first line is such a header; otherwise every line is a name.
 #pragma once
 
 #include <string>

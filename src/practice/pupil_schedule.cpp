@@ -68,8 +68,8 @@ FactState AfterAnswer(const std::optional<FactState>& before, const RecordedAnsw
         after.box = quickAndRight ? 3 : (answer.correct ? 2 : kFirstBox);
         after.lastPromotedDay = answer.correct ? today : kNeverMovedUp;
     }
-    after.medianMilliseconds = MedianEstimate(after.medianMilliseconds, after.right + after.wrong,
-                                              answer.milliseconds);
+    after.medianMilliseconds =
+        MedianEstimate(after.medianMilliseconds, after.right + after.wrong, answer.milliseconds);
     if (answer.correct) {
         ++after.right;
     } else {
@@ -169,7 +169,8 @@ bool PupilSchedule::Knows(const DrillProblem& problem) const {
 
 bool PupilSchedule::DrawAgain(const DrillProblem& drawn,
                               const std::optional<DrillProblem>& justShown) const {
-    return Knows(drawn) || (justShown && drawn == *justShown) || (lastAsked_ && drawn == *lastAsked_);
+    return Knows(drawn) || (justShown && drawn == *justShown) ||
+           (lastAsked_ && drawn == *lastAsked_);
 }
 
 }  // namespace tallimo

@@ -59,6 +59,7 @@ class PupilSchedule {
   public:
     explicit PupilSchedule(std::vector<FactState> facts);
 
+    // The problem's place, or null when the pupil has not met it; valid until the next Update.
     const FactState* Find(const DrillProblem& problem) const;
     // Records the place a problem took after an answer (AfterAnswer's result).
     void Update(const FactState& fact);
