@@ -11,7 +11,9 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -142,6 +144,23 @@ ProgressWindow::ProgressWindow(PupilRecord& record, const std::string& onlyPupil
     pupils_->setCurrentRow(0);
     showChoice();
     pupils_->setFocus();
+    fitToScreen();
+}
+
+// Large enough for a whole grid beside the lists where the screen has the room; the scroll bars
+// take over where it has not (the window drawn larger on a small screen).
+void ProgressWindow::fitToScreen() {
+    const int gap = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) +
+                    style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize page = pupilPage_->widget()->sizeHint();
+    QSize wanted = sizeHint();
+    wanted.setWidth(std::max(wanted.width(), operations_->width() + page.width() + 4 * gap));
+    wanted.setHeight(
+        std::max(wanted.height(), page.height() + savePdf_->sizeHint().height() + 4 * gap));
+    if (const QScreen* shown = screen()) {
+        wanted = wanted.boundedTo(shown->availableGeometry().size());
+    }
+    resize(wanted);
 }
 
 ProgressWindow::~ProgressWindow() = default;

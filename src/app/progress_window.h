@@ -16,6 +16,7 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 
 namespace tallimo {
@@ -55,6 +56,7 @@ class ProgressWindow final : public QDialog {
     void buildLists();
     QWidget* buildPupilPage();
     void showChoice();
+    void fitToScreen();
     void savePdf();
     void exportCsv();
     // Shows how a save ended; true when the file was written.
@@ -69,7 +71,7 @@ class ProgressWindow final : public QDialog {
     QListWidget* operations_ = nullptr;
     QListWidget* pupils_ = nullptr;
     QStackedWidget* pages_ = nullptr;
-    QWidget* pupilPage_ = nullptr;
+    QScrollArea* pupilPage_ = nullptr;
     QLabel* summary_ = nullptr;
     FactGrid* grid_ = nullptr;
     QLabel* largerHeading_ = nullptr;

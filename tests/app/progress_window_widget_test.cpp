@@ -286,6 +286,24 @@ TEST_F(ProgressWindowTest, GrowsWithTheMainWindowsScale) {
     EXPECT_GT(doubled.second, standard.second * 17 / 10);
 }
 
+TEST(ProgressWindowRecord, AnUnreadableRecordIsSaidSoAndShowsNobody) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("pupils.sqlite"));
+    QFile damaged(path);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(4096, '\x5a'));
+    damaged.close();
+    SqlitePupilRecord record(path);
+    ASSERT_EQ(record.health(), RecordHealth::kUnreadable);
+    ProgressWindow window(record, "", LocalToday());
+    auto* problem = window.findChild<QLabel*>(QStringLiteral("RecordProblem"));
+    ASSERT_NE(problem, nullptr);
+    EXPECT_EQ(problem->text().toStdString(), record.problemText());
+    EXPECT_EQ(window.pupils()->count(), 1) << "Whole class alone";
+    EXPECT_EQ(window.classTable()->rowCount(), 0);
+    EXPECT_EQ(ReadBytes(path), QByteArray(4096, '\x5a'));
+}
+
 TEST(ProgressWeek, BeginsOnTheLocalesFirstDay) {
     const auto day = [](int year, int month, int date) {
         return static_cast<std::int32_t>(QDate(1970, 1, 1).daysTo(QDate(year, month, date)));

@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <QUuid>
 #include <functional>
+#include <map>
+#include <string>
 
 #include "app/program.h"
 #include "app/progress_window.h"
