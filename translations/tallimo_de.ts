@@ -582,6 +582,190 @@
     </message>
 </context>
 <context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>Pupil</source>
+        <extracomment>Column of the Progress window&apos;s class table: the pupil&apos;s name.</extracomment>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <extracomment>Column of the class table: how many facts the pupil knows.
+----------
+The legend under a pupil&apos;s grid: a green cell with a dot.</extracomment>
+        <translation>Gekonnt</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <extracomment>Column of the class table: how many facts the pupil is learning.
+----------
+The legend under a pupil&apos;s grid: an amber cell with a ring.</extracomment>
+        <translation>Wird geübt</translation>
+    </message>
+    <message>
+        <source>Answers this week</source>
+        <extracomment>Column of the class table: answers given since the week began.</extracomment>
+        <translation>Antworten diese Woche</translation>
+    </message>
+    <message>
+        <source>Last practised</source>
+        <extracomment>Column of the class table: the day the pupil last practised.</extracomment>
+        <translation>Zuletzt geübt</translation>
+    </message>
+    <message>
+        <source>Whole class</source>
+        <extracomment>The accessible name of the Progress window&apos;s table of every pupil.
+----------
+The first item of the Progress window&apos;s list of pupils: the table of every pupil.</extracomment>
+        <translation>Ganze Klasse</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <extracomment>Column of the list of a pupil&apos;s problems with numbers above 12: the problem.</extracomment>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <extracomment>Column of that list: the problem&apos;s box in the pupil&apos;s schedule, 1 to 5.</extracomment>
+        <translation>Fach</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>Column of that list: answers given right.</extracomment>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <extracomment>Column of that list: answers given wrong.</extracomment>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <extracomment>Column of that list: the median time the pupil took to answer.</extracomment>
+        <translation>Zeit (Median)</translation>
+    </message>
+    <message>
+        <source>Problems with larger numbers</source>
+        <extracomment>Heading and accessible name of the list of a pupil&apos;s problems with numbers above 12.</extracomment>
+        <translation>Aufgaben mit größeren Zahlen</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>The title kept in a PDF file of the Progress window.
+----------
+Title of the window where a teacher sees what each pupil knows.</extracomment>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <extracomment>An operation in the Progress window&apos;s list, in its PDF pages and in a CSV file&apos;s heading of a pupil&apos;s grid.</extracomment>
+        <translation>Plusaufgaben</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Minusaufgaben</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Geteiltaufgaben</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Malaufgaben</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <extracomment>How a screen reader reads a fact the pupil has not met yet, in &quot;7 x 8: not yet, 0 right, 0 wrong&quot;.</extracomment>
+        <translation>noch nicht</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <extracomment>A fact the pupil has met but does not know yet, in &quot;7 x 8: learning, 3 right, 2 wrong&quot;.</extracomment>
+        <translation>wird geübt</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <extracomment>A fact answered right and quickly on at least two days, in &quot;7 x 8: known, 5 right, 0 wrong&quot;.</extracomment>
+        <translation>gekonnt</translation>
+    </message>
+    <message>
+        <source>Not yet</source>
+        <extracomment>The legend under a pupil&apos;s grid: a grey cell with a dash.</extracomment>
+        <translation>Noch nicht</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 right, %4 wrong</source>
+        <extracomment>The name a screen reader reads for a cell of a pupil&apos;s grid: %1 the fact (&quot;7 x 8&quot;), %2 how far the pupil is with it (&quot;not yet&quot;, &quot;learning&quot; or &quot;known&quot;), %3 and %4 the answers given right and wrong.</extracomment>
+        <translation>%1: %2, %3 richtig, %4 falsch</translation>
+    </message>
+    <message numerus="yes">
+        <source>Known: %1 · Learning: %2 · Answers in the last 7 days: %3 on %n days</source>
+        <extracomment>Above a pupil&apos;s grid: %1 facts known and %2 being learnt of this operation, %3 answers given in the last 7 days (every operation), on %n different days.</extracomment>
+        <translation>
+            <numerusform>Gekonnt: %1 · Wird geübt: %2 · Antworten in den letzten 7 Tagen: %3 an %n Tag</numerusform>
+            <numerusform>Gekonnt: %1 · Wird geübt: %2 · Antworten in den letzten 7 Tagen: %3 an %n Tagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Known: %1 · Learning: %2 · Answers in the last 7 days: %3 on %n day</source>
+        <extracomment>The same line when the pupil practised on one day (English singular); give it the same forms as the line above.</extracomment>
+        <translation>
+            <numerusform>Gekonnt: %1 · Wird geübt: %2 · Antworten in den letzten 7 Tagen: %3 an %n Tag</numerusform>
+            <numerusform>Gekonnt: %1 · Wird geübt: %2 · Antworten in den letzten 7 Tagen: %3 an %n Tagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A median answer time in seconds, such as &quot;2.4 s&quot;.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <extracomment>The class table&apos;s &quot;Last practised&quot; for a pupil who has not practised yet.</extracomment>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <extracomment>Button of the Progress window: writes the grids or the class table shown to a PDF file.</extracomment>
+        <translation>Als PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <extracomment>Button of the Progress window: writes every listed pupil&apos;s problems to a CSV file.</extracomment>
+        <translation>Als CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <extracomment>Accessible name of the Progress window&apos;s list of the four operations.</extracomment>
+        <translation>Rechenarten</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <extracomment>Accessible name of the Progress window&apos;s list of pupils.</extracomment>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <extracomment>Title of the file dialog of the Progress window&apos;s &quot;Save as PDF...&quot; button.</extracomment>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <extracomment>File type in the Progress window&apos;s save dialog.</extracomment>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <extracomment>Title of the file dialog of the Progress window&apos;s &quot;Export CSV...&quot; button.</extracomment>
+        <translation>Als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <extracomment>File type in the Progress window&apos;s export dialog.</extracomment>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>PupilRecord</name>
     <message>
         <source>The pupils&apos; record was made by a newer version of Tallimo, so it is shown but nothing is recorded.</source>

@@ -5,7 +5,9 @@
 #include <QPushButton>
 
 #include "app/help_command.h"
+#include "app/no_pupils_yet.h"
 #include "app/own_levels_notice.h"
+#include "app/progress_window.h"
 #include "app/settings_command.h"
 #include "drill/drill_mode.h"
 #include "settings/level_settings.h"
@@ -51,7 +53,8 @@ Program::Program(ProgramSeams seams) : seams_(std::move(seams)) {
         std::make_unique<GenerateTest>(*form1_, *planScreen_, settings, seams_.printers);
     previewCommand_ = std::make_unique<PreviewCommand>(*form1_, *generateTest_);
     settingsCommand_ = new SettingsCommand(*form1_, settings);
-    settingsCommand_->setPupils(PupilsServices{pupilRecord_.get(), {}});
+    settingsCommand_->setPupils(
+        PupilsServices{pupilRecord_.get(), [this](QWidget* parent) { openProgress(parent, {}); }});
     ownLevelsNotice_ = new OwnLevelsNotice(*form1_);
     applyLevels();
     QObject::connect(settingsCommand_, &SettingsCommand::settingsChanged, form1_.get(), [this] {
@@ -60,6 +63,9 @@ Program::Program(ProgramSeams seams) : seams_(std::move(seams)) {
     });
     QObject::connect(settingsCommand_, &SettingsCommand::dialogClosed, drillMode_.get(),
                      &DrillMode::followClassList);
+    QObject::connect(
+        drillMode_.get(), &DrillMode::progressAsked, form1_.get(),
+        [this](const QString& pupilId) { openProgress(form1_.get(), pupilId.toStdString()); });
     connectHelpAndExit();
 }
 
@@ -73,6 +79,13 @@ void Program::applyLevels() {
     drillMode_->setLevels(levels);
     TheComposerState().levels = levels;
     ownLevelsNotice_->setOwnLevels(levels->AnyOwn());
+}
+
+void Program::openProgress(QWidget* parent, const std::string& onlyPupilId) {
+    NoPupilsYet noPupils;
+    PupilRecord* record = pupilRecord_->existing();
+    OpenProgressWindow(parent, record != nullptr ? *record : noPupils, onlyPupilId,
+                       seams_.calendar->Today());
 }
 
 void Program::show() {

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <memory>
+#include <string>
 
 #include "app/help_viewer.h"
 #include "drill/pupil_practice.h"
@@ -55,6 +56,8 @@ class Program {
 
   private:
     void connectHelpAndExit();
+    // The Progress window over the record (empty while there is none), for one pupil or all.
+    void openProgress(QWidget* parent, const std::string& onlyPupilId);
     // Reads the levels from the settings store into the drill, the worksheets and the notes.
     void applyLevels();
 

@@ -10,6 +10,7 @@
 
 #include "worksheet/file_save.h"
 #include "worksheet/worksheet_page_painter.h"
+#include "worksheet/write_checked_device.h"
 
 namespace tallimo {
 
@@ -17,30 +18,6 @@ namespace {
 
 // The margins the printing facility gives a PDF printer, so a PDF file's page is the printed one.
 constexpr double kMarginPoints = 10;
-
-// Passes what is written on to a target device and remembers when the target took less than it
-// was given, as a full disk does; nothing more is passed on after that. The PDF writer itself
-// does not look at what its writes return.
-class WriteCheckedDevice final : public QIODevice {
-  public:
-    explicit WriteCheckedDevice(QIODevice& target) : target_(target) {
-        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    }
-    bool failed() const { return failed_; }
-
-  protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 size) override {
-        if (!failed_ && target_.write(data, size) != size) {
-            failed_ = true;
-        }
-        return failed_ ? -1 : size;
-    }
-
-  private:
-    QIODevice& target_;
-    bool failed_ = false;
-};
 
 }  // namespace
 

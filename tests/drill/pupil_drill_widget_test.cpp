@@ -16,6 +16,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 #include <QUuid>
 #include <functional>
 #include <initializer_list>
@@ -237,7 +238,16 @@ TEST_F(PupilDrillTest, EveryAnswerIsInTheRecordBeforeTheNextProblemShows) {
 
     QStringList asked;
     QSignalSpy progress(&program_.drillMode(), &DrillMode::progressAsked);
+    // The Progress window it opens is closed as soon as it shows.
+    QTimer closeProgress;
+    QObject::connect(&closeProgress, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
+        }
+    });
+    closeProgress.start(10);
     Click(kMyProgressButton);
+    closeProgress.stop();
     EXPECT_EQ(progress.size(), 1);
     EXPECT_EQ(progress.value(0).value(0).toString().toStdString(), ids.at("Ana"));
 
