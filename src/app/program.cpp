@@ -31,10 +31,17 @@ Program::Program(ProgramSeams seams) : seams_(std::move(seams)) {
     }
     useSpeech_ =
         std::make_unique<ScopedSpeech>(seams_.speech != nullptr ? *seams_.speech : qtSpeech_);
+    if (seams_.calendar == nullptr) {
+        seams_.calendar = &localCalendar_;
+    }
+    // Nothing is opened here: the record's file is looked at when "Exercise" or the Pupils tab
+    // first needs it.
+    pupilRecord_ = std::make_unique<PupilRecordHolder>(seams_.pupilRecordPath);
     SettingsStore& settings = TheSettingsStore();
     form1_ = std::make_unique<Form1>(*seams_.buildClock);
     drillMode_ = std::make_unique<DrillMode>(*form1_, settings);
     drillMode_->setOptions(DrillOptions::Read(settings));
+    drillMode_->setPupilRecord(*pupilRecord_, *seams_.calendar);
     if (!seams_.printers) {
         seams_.printers = DefaultSystemPrinter;
     }
@@ -43,12 +50,15 @@ Program::Program(ProgramSeams seams) : seams_(std::move(seams)) {
         std::make_unique<GenerateTest>(*form1_, *planScreen_, settings, seams_.printers);
     previewCommand_ = std::make_unique<PreviewCommand>(*form1_, *generateTest_);
     settingsCommand_ = new SettingsCommand(*form1_, settings);
+    settingsCommand_->setPupils(PupilsServices{pupilRecord_.get(), {}});
     ownLevelsNotice_ = new OwnLevelsNotice(*form1_);
     applyLevels();
     QObject::connect(settingsCommand_, &SettingsCommand::settingsChanged, form1_.get(), [this] {
         applyLevels();
         drillMode_->setOptions(DrillOptions::Read(TheSettingsStore()));
     });
+    QObject::connect(settingsCommand_, &SettingsCommand::dialogClosed, drillMode_.get(),
+                     &DrillMode::followClassList);
     connectHelpAndExit();
 }
 

@@ -7,7 +7,9 @@
 #include <memory>
 
 #include "app/help_viewer.h"
+#include "drill/pupil_practice.h"
 #include "generation/build_guard.h"
+#include "record/pupil_record_holder.h"
 #include "speech/qt_speech.h"
 #include "window/form1.h"
 #include "worksheet/system_printer.h"
@@ -28,6 +30,9 @@ struct ProgramSeams {
     QStringList helpFolders;
     PrinterProvider printers;  // where printed worksheets go; the default printer when empty
     Speech* speech = nullptr;  // what reads problems aloud; Qt's text-to-speech when null
+    // The pupils' record file; the standard place ($XDG_DATA_HOME/Tallimo) when empty.
+    QString pupilRecordPath;
+    Calendar* calendar = nullptr;  // the pupils' days; the machine's local calendar when null
 };
 
 class Program {
@@ -43,6 +48,8 @@ class Program {
     GenerateTest& generateTest() { return *generateTest_; }
     PreviewCommand& previewCommand() { return *previewCommand_; }
     SettingsCommand& settingsCommand() { return *settingsCommand_; }
+    // The pupils' record, opened only when first needed.
+    PupilRecordHolder& pupilRecord() { return *pupilRecord_; }
     // Shows the main window with its welcome screen.
     void show();
 
@@ -52,10 +59,12 @@ class Program {
     void applyLevels();
 
     SteadyMonotonicClock steadyClock_;
+    LocalCalendar localCalendar_;
     ProcessHelpViewerStarter processViewer_;
     ProgramSeams seams_;
     QtSpeech qtSpeech_;  // loads Qt's engine only when first asked
     std::unique_ptr<ScopedSpeech> useSpeech_;
+    std::unique_ptr<PupilRecordHolder> pupilRecord_;
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<DrillMode> drillMode_;
     std::unique_ptr<PlanScreen> planScreen_;

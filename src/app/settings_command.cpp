@@ -43,7 +43,8 @@ bool SettingsCommand::open() {
     if (store_.isLocked()) {
         return false;
     }
-    const bool stored = OpenSettings(&form_, store_);
+    const bool stored = OpenSettings(&form_, store_, pupils_);
+    emit dialogClosed();
     if (stored) {
         emit settingsChanged();
     }

@@ -17,12 +17,20 @@
 
 namespace tallimo {
 
-std::vector<SettingsPage*> MakeSettingsPages() {
-    return {new LevelsPage, new WorksheetPageTab, new DrillSettingsPage(TheSpeech())};
+std::vector<SettingsPage*> MakeSettingsPages(const PupilsServices& pupils) {
+    std::vector<SettingsPage*> pages{new LevelsPage, new WorksheetPageTab,
+                                     new DrillSettingsPage(TheSpeech())};
+    if (pupils.record != nullptr) {
+        pages.push_back(new PupilsPage(pupils));
+    }
+    return pages;
 }
 
 SettingsDialog::SettingsDialog(SettingsStore& store, QWidget* parent)
     : SettingsDialog(store, MakeSettingsPages(), parent) {}
+
+SettingsDialog::SettingsDialog(SettingsStore& store, const PupilsServices& pupils, QWidget* parent)
+    : SettingsDialog(store, MakeSettingsPages(pupils), parent) {}
 
 SettingsDialog::SettingsDialog(SettingsStore& store, const std::vector<SettingsPage*>& pages,
                                QWidget* parent)
@@ -65,8 +73,8 @@ void SettingsDialog::accept() {
     QDialog::accept();
 }
 
-bool OpenSettings(QWidget* parent, SettingsStore& store) {
-    SettingsDialog dialog(store, parent);
+bool OpenSettings(QWidget* parent, SettingsStore& store, const PupilsServices& pupils) {
+    SettingsDialog dialog(store, pupils, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 

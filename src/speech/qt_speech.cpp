@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QTextToSpeech>
+#include <utility>
 
 #include "language/ui_language.h"
 
@@ -82,6 +83,9 @@ void QtSpeech::prepare() {
                              unavailable_ = QCoreApplication::translate(
                                  "Speech", "This computer has no sound output to read aloud with.");
                          }
+                         if (state != QTextToSpeech::Speaking && whenSaid_) {
+                             std::exchange(whenSaid_, nullptr)();
+                         }
                      });
 }
 
@@ -92,8 +96,21 @@ QString QtSpeech::unavailableReason() {
 
 void QtSpeech::say(const QString& text) {
     prepare();
+    // What waited for the last text's end waits no longer: this one cuts it short.
+    whenSaid_ = nullptr;
     if (speech_ != nullptr && unavailable_.isEmpty()) {
         speech_->say(text);
+    }
+}
+
+void QtSpeech::sayThen(const QString& text, std::function<void()> done) {
+    say(text);
+    // Engines tell of the end of a text when they are ready again, some only after a while; the
+    // time that started when the problem showed runs until then.
+    if (speech_ != nullptr && unavailable_.isEmpty()) {
+        whenSaid_ = std::move(done);
+    } else if (done) {
+        done();
     }
 }
 

@@ -20,6 +20,7 @@ class QtSpeech final : public Speech {
 
     QString unavailableReason() override;
     void say(const QString& text) override;
+    void sayThen(const QString& text, std::function<void()> done) override;
 
     // The engine, once made (null before); tests follow its state.
     QTextToSpeech* engine() const { return speech_.get(); }
@@ -33,6 +34,8 @@ class QtSpeech final : public Speech {
     bool prepared_ = false;
     QString unavailable_;
     std::unique_ptr<QTextToSpeech> speech_;
+    // Called when the engine is ready again after the text of the last sayThen.
+    std::function<void()> whenSaid_;
 };
 
 }  // namespace tallimo

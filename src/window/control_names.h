@@ -26,6 +26,10 @@ inline const QString kAnswerStyleList = QStringLiteral("Combo3");
 inline const QString kStartButton = QStringLiteral("startbutton");
 inline const QString kDrillSettingsButton = QStringLiteral("Command12");
 inline const QString kDrillOwnLevelsNotice = QStringLiteral("Label11");
+// While a pupil chosen in "Who is practising?" practises: their name, on the set-up and problem
+// screens, and the way to their progress on the set-up screen.
+inline const QString kPractisingLabel = QStringLiteral("Label14");
+inline const QString kMyProgressButton = QStringLiteral("myProgressButton");
 
 // The drill's problem.
 inline const QString kQuestionLabel = QStringLiteral("Label6");
