@@ -46,6 +46,7 @@ Program::Program(ProgramSeams seams) : seams_(std::move(seams)) {
         seams_.printers = DefaultSystemPrinter;
     }
     planScreen_ = std::make_unique<PlanScreen>(*form1_, settings);
+    planScreen_->setPupils(*pupilRecord_, *seams_.calendar);
     generateTest_ =
         std::make_unique<GenerateTest>(*form1_, *planScreen_, settings, seams_.printers);
     previewCommand_ = std::make_unique<PreviewCommand>(*form1_, *generateTest_);
@@ -59,6 +60,8 @@ Program::Program(ProgramSeams seams) : seams_(std::move(seams)) {
     });
     QObject::connect(settingsCommand_, &SettingsCommand::dialogClosed, drillMode_.get(),
                      &DrillMode::followClassList);
+    QObject::connect(settingsCommand_, &SettingsCommand::dialogClosed, planScreen_.get(),
+                     &PlanScreen::followClassList);
     connectHelpAndExit();
 }
 

@@ -52,8 +52,7 @@ std::vector<DrillProblem> PupilSheetProblems(
             break;
         }
         const DrillProblem& problem = candidate.fact->problem;
-        if (std::find(chosen.begin(), chosen.end(), problem) != chosen.end() ||
-            !allowed(problem)) {
+        if (std::find(chosen.begin(), chosen.end(), problem) != chosen.end() || !allowed(problem)) {
             continue;
         }
         chosen.push_back(problem);

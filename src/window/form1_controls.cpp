@@ -211,6 +211,13 @@ std::vector<ControlSpec> BuildTable() {
     // The plan screen's note that the levels are the teacher's own, where the drill set-up has its.
     table.push_back(Label(kWorksheet, kWorksheetOwnLevelsNotice,
                           QT_TRANSLATE_NOOP("Form1", "Your own levels"), {3840, 780, 1575, 255}));
+    // In the bottom row right of "Exit", free on the plan screen; shown only while there are
+    // pupils (worksheet/plan_screen.h).
+    //: Check box of the worksheet screen, shown once pupils are added: "Generate test" makes one
+    //: worksheet for each pupil, with their own problems and name. One line of 281 pixels.
+    table.push_back(Kind(kWorksheet, kSheetForEachPupilBox, ControlKind::CheckBox,
+                         QT_TRANSLATE_NOOP("Form1", "A sheet for each pupil"),
+                         {1200, 3360, 4215, 255}));
 
     //: Button that ends the program; one line of 63 pixels.
     table.push_back(Button(kWelcome, kExitButton, QT_TRANSLATE_NOOP("Form1", "Exit"),

@@ -203,8 +203,8 @@ bool Compose(ComposerState& s, const PlanCellText& cells, WorksheetSink& sink, B
 }
 
 bool GeneratePrintable(ComposerState& s, const PlanCellText& cells, WorksheetSink& printerSink,
-                       BuildYield& yield) {
-    return Compose(s, cells, printerSink, yield);
+                       BuildYield& yield, const SectionChoice& own) {
+    return Compose(s, cells, printerSink, yield, own);
 }
 
 }  // namespace tallimo

@@ -84,6 +84,6 @@ bool Compose(ComposerState& state, const PlanCellText& cells, WorksheetSink& sin
 
 // The printer's entry point: Compose with a sink whose PrintIt is set.
 bool GeneratePrintable(ComposerState& state, const PlanCellText& cells, WorksheetSink& printerSink,
-                       BuildYield& yield);
+                       BuildYield& yield, const SectionChoice& own = {});
 
 }  // namespace tallimo

@@ -9,7 +9,7 @@ namespace tallimo {
 SectionChoice PupilSectionChoice(const std::vector<FactState>& facts, std::int32_t today,
                                  std::shared_ptr<LevelBook> levels) {
     return [&facts, today, levels = std::move(levels)](Operation operation, Difficulty difficulty,
-                                                      int count) {
+                                                       int count) {
         return PupilSheetProblems(facts, count, today, [&](const DrillProblem& problem) {
             return LevelAllows(problem, operation, difficulty, levels.get());
         });

@@ -17,6 +17,7 @@ namespace tallimo {
 struct PupilSheet {
     std::string name;
     std::vector<FactState> facts;
+    std::int32_t today = 0;  // the local day whose due problems come first
 };
 
 // What each section takes from the pupil's facts on the day given; levels as the composer holds

@@ -39,16 +39,16 @@ FactState Fact(const DrillProblem& problem, int box, std::int32_t daysAgo) {
 
 // Due days: box 1, 2, 3, 4, 5 come back 1, 2, 4, 7, 14 days after the last answer.
 const std::vector<FactState> kFacts = {
-    Fact(Product(9, 9), 4, 10),          // known, due three days ago
-    Fact(Product(2, 3), 3, 1),           // learning, due in three days
-    Fact(Product(6, 7), 2, 2),           // due today
-    Fact(Product(8, 8), 5, 1),           // known and not due: never chosen
-    Fact(Product(3, 4), 1, 1),           // due today
-    Fact(Product(5, 5), 2, 0),           // learning, due in two days
-    Fact(Product(12, 12), 1, 5),         // due, but easy multiplication never asks it
-    Fact({kAddition, 7, 8}, 1, 3),       // due, but another operation
-    Fact(Product(7, 8), 1, 3),           // due two days ago
-    Fact(Product(7, 8), 1, 3),           // the same problem listed twice comes once
+    Fact(Product(9, 9), 4, 10),              // known, due three days ago
+    Fact(Product(2, 3), 3, 1),               // learning, due in three days
+    Fact(Product(6, 7), 2, 2),               // due today
+    Fact(Product(8, 8), 5, 1),               // known and not due: never chosen
+    Fact(Product(3, 4), 1, 1),               // due today
+    Fact(Product(5, 5), 2, 0),               // learning, due in two days
+    Fact(Product(12, 12), 1, 5),             // due, but easy multiplication never asks it
+    Fact({kAddition, 7, 8}, 1, 3),           // due, but another operation
+    Fact(Product(7, 8), 1, 3),               // due two days ago
+    Fact(Product(7, 8), 1, 3),               // the same problem listed twice comes once
     Fact({kMultiplication, 7, 4, 1}, 1, 3),  // a missing number: the standard level asks none
 };
 
@@ -89,8 +89,8 @@ TEST(PupilSheetProblems, DaysMoveProblemsBetweenDueAndLearning) {
     const Case cases[] = {
         // Nothing due: the learning ones, lowest box first; the known one not at all.
         {0, {Product(4, 4), Product(2, 3)}},
-        {2, {Product(4, 4), Product(2, 3)}},  // box 2 due, box 3 not yet
-        {4, {Product(4, 4), Product(2, 3)}},  // both due: lowest box first
+        {2, {Product(4, 4), Product(2, 3)}},                 // box 2 due, box 3 not yet
+        {4, {Product(4, 4), Product(2, 3)}},                 // both due: lowest box first
         {7, {Product(4, 4), Product(2, 3), Product(6, 6)}},  // the known one due as well
     };
     for (const Case& c : cases) {
@@ -121,16 +121,19 @@ TEST(PupilSheetComposer, EachSectionStartsWithThePupilsProblemsThenDrawsAfresh) 
                                           Fact({kDivision, 56, 7}, 1, 1)};
     ComposerState state;
     LineSink sink;
-    ASSERT_TRUE(Compose(state, [&](int cell) { return counts[cell]; }, sink, yield,
-                        PupilSectionChoice(facts, kToday, nullptr)));
+    ASSERT_TRUE(Compose(
+        state, [&](int cell) { return counts[cell]; }, sink, yield,
+        PupilSectionChoice(facts, kToday, nullptr)));
     ASSERT_EQ(sink.lines.size(), 6u);
+    // The sections run by operation, each from easy to difficult.
     EXPECT_EQ(sink.lines[0], "7 x 8 =");
     EXPECT_EQ(sink.lines[1], "3 x 4 =");
-    EXPECT_EQ(sink.lines[2].find(" x "), sink.lines[2].find_first_of(' '));  // a fresh product
-    EXPECT_EQ(sink.lines[3], "56 : 7 =");
+    EXPECT_NE(sink.lines[2].find(" x "), std::string::npos) << sink.lines[2];  // drawn afresh
+    EXPECT_NE(sink.lines[3].find(" x "), std::string::npos) << sink.lines[3];
+    EXPECT_EQ(sink.lines[4], "56 : 7 =");
     // The fresh division after it takes another dividend, as after any division.
-    EXPECT_NE(sink.lines[4].rfind("56 : ", 0), 0u) << sink.lines[4];
-    EXPECT_NE(sink.lines[5].find(" x "), std::string::npos);
+    EXPECT_NE(sink.lines[5].find(" : "), std::string::npos) << sink.lines[5];
+    EXPECT_NE(sink.lines[5].rfind("56 : ", 0), 0u) << sink.lines[5];
 }
 
 }  // namespace
