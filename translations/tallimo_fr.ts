@@ -122,6 +122,16 @@
         <extracomment>Second line of the message when the pupil leaves the drill: %1 lists the problems answered wrongly, such as &quot;7 x 8, 56 / 7&quot;.</extracomment>
         <translation>Entraîne-toi encore sur : %1.</translation>
     </message>
+    <message>
+        <source>Some answers could not be recorded.</source>
+        <extracomment>Message when the drill is left and some of the pupil&apos;s answers could not be written to the record (a full disk, say).</extracomment>
+        <translation>Certaines réponses n’ont pas pu être enregistrées.</translation>
+    </message>
+    <message>
+        <source>Practising: %1</source>
+        <extracomment>Stands at the bottom of the drill&apos;s screens while a pupil chosen in &quot;Who is practising?&quot; practises; %1 is the pupil&apos;s name.</extracomment>
+        <translation>Élève : %1</translation>
+    </message>
 </context>
 <context>
     <name>DrillSettingsPage</name>
@@ -144,6 +154,31 @@
         <source>Drill</source>
         <extracomment>Tab of the Settings dialog with the drill&apos;s options; one short word.</extracomment>
         <translation>Entraînement</translation>
+    </message>
+    <message>
+        <source>Practise what each pupil needs</source>
+        <extracomment>Check box of the Drill tab: for a pupil chosen in &quot;Who is practising?&quot;, the problems they miss or do not know yet come back on later days. One line.</extracomment>
+        <translation>Travailler ce dont chaque élève a besoin</translation>
+    </message>
+    <message>
+        <source>3 seconds</source>
+        <extracomment>Choice of &quot;Quick enough&quot;: a right answer within 3 seconds counts towards knowing it.</extracomment>
+        <translation>3 secondes</translation>
+    </message>
+    <message>
+        <source>6 seconds</source>
+        <extracomment>Choice of &quot;Quick enough&quot;, the standard one.</extracomment>
+        <translation>6 secondes</translation>
+    </message>
+    <message>
+        <source>Any time</source>
+        <extracomment>Choice of &quot;Quick enough&quot;: every right answer counts, however long it took.</extracomment>
+        <translation>Sans limite</translation>
+    </message>
+    <message>
+        <source>Quick enough</source>
+        <extracomment>Stands left of the list &quot;3 seconds&quot;, &quot;6 seconds&quot;, &quot;Any time&quot;: how quickly a pupil&apos;s right answer must come to count towards knowing the problem.</extracomment>
+        <translation>Assez rapide</translation>
     </message>
 </context>
 <context>
@@ -368,6 +403,11 @@
         <translation>Niveaux personnels</translation>
     </message>
     <message>
+        <source>My progress</source>
+        <extracomment>Button of the drill set-up while a pupil chosen in &quot;Who is practising?&quot; practises: opens that pupil&apos;s progress. One line of 113 pixels.</extracomment>
+        <translation>Mes progrès</translation>
+    </message>
+    <message>
         <source>A sheet for each pupil</source>
         <extracomment>Check box of the worksheet screen, shown once pupils are added: &quot;Generate test&quot; makes one worksheet for each pupil, with their own problems and name. One line of 281 pixels.</extracomment>
         <translation>Une feuille par élève</translation>
@@ -552,6 +592,159 @@
     </message>
 </context>
 <context>
+    <name>PupilRecord</name>
+    <message>
+        <source>The pupils&apos; record was made by a newer version of Tallimo, so it is shown but nothing is recorded.</source>
+        <translation>Le registre des élèves a été créé par une version plus récente de Tallimo : il est affiché, mais rien n’est enregistré.</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; record cannot be read, so nothing is recorded.</source>
+        <translation>Le registre des élèves est illisible, donc rien n’est enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>PupilsPage</name>
+    <message>
+        <source>A pupil&apos;s name needs at least one character.</source>
+        <extracomment>Message when a pupil&apos;s name is empty or only blanks.</extracomment>
+        <translation>Le nom d&apos;un élève doit avoir au moins un caractère.</translation>
+    </message>
+    <message>
+        <source>A pupil&apos;s name can have at most 40 characters.</source>
+        <extracomment>Message when a pupil&apos;s name is longer than 40 characters.</extracomment>
+        <translation>Le nom d&apos;un élève peut avoir au plus 40 caractères.</translation>
+    </message>
+    <message>
+        <source>There is a pupil called %1 already.</source>
+        <extracomment>Message when another pupil has the same name (capitals and small letters count as the same); %1 is the name.</extracomment>
+        <translation>Il y a déjà un élève nommé %1.</translation>
+    </message>
+    <message>
+        <source>Added 1 pupil.</source>
+        <extracomment>Message after importing a class list that added one pupil.</extracomment>
+        <translation>1 élève ajouté.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n pupils.</source>
+        <extracomment>Message after importing a class list; %n is the number of pupils added (never 1: that is &quot;Added 1 pupil.&quot;).</extracomment>
+        <translation>
+            <numerusform>%n élève ajouté.</numerusform>
+            <numerusform>%n élèves ajoutés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n (already in the list or empty).</source>
+        <extracomment>Follows &quot;Added 27 pupils.&quot; when some names of the file were already in the list or empty lines; %n is their number.</extracomment>
+        <translation>
+            <numerusform>%n ignoré (déjà dans la liste ou vide).</numerusform>
+            <numerusform>%n ignorés (déjà dans la liste ou vides).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n longer than 40 characters.</source>
+        <extracomment>Follows the import message when some names were longer than 40 characters (they were not added); %n is their number.</extracomment>
+        <translation>
+            <numerusform>%n ignoré, plus long que 40 caractères.</numerusform>
+            <numerusform>%n ignorés, plus longs que 40 caractères.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <extracomment>Button of the Pupils tab that adds a pupil (asks for the name).</extracomment>
+        <translation>Ajouter...</translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <extracomment>Button of the Pupils tab that renames the chosen pupil.</extracomment>
+        <translation>Renommer...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>Button of the Pupils tab that removes the chosen pupil and all their answers.</extracomment>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Import class list...</source>
+        <extracomment>Button of the Pupils tab that adds the names of a text or CSV file.</extracomment>
+        <translation>Importer une liste de classe...</translation>
+    </message>
+    <message>
+        <source>Progress...</source>
+        <extracomment>Button of the Pupils tab that opens the window of what each pupil knows.</extracomment>
+        <translation>Progrès...</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <extracomment>Accessible name of the list of pupils on the Pupils tab.
+----------
+Tab of the Settings dialog with the class list; one short word.</extracomment>
+        <translation>Élèves</translation>
+    </message>
+    <message>
+        <source>Add a pupil</source>
+        <extracomment>Title of the window that asks for a new pupil&apos;s name.</extracomment>
+        <translation>Ajouter un élève</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Stands over the box where a pupil&apos;s name is typed.</extracomment>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>The pupil could not be added.</source>
+        <extracomment>Message when the record refused a new pupil (the disk is full, say).</extracomment>
+        <translation>L&apos;élève n&apos;a pas pu être ajouté.</translation>
+    </message>
+    <message>
+        <source>Rename a pupil</source>
+        <extracomment>Title of the window that asks for a pupil&apos;s new name.</extracomment>
+        <translation>Renommer un élève</translation>
+    </message>
+    <message>
+        <source>The pupil could not be renamed.</source>
+        <extracomment>Message when the record could not store a pupil&apos;s new name.</extracomment>
+        <translation>L&apos;élève n&apos;a pas pu être renommé.</translation>
+    </message>
+    <message>
+        <source>Remove %1 and everything recorded for %1?</source>
+        <extracomment>Asked before a pupil is removed; %1 is the pupil&apos;s name (twice).</extracomment>
+        <translation>Retirer %1 et tout ce qui a été enregistré pour %1 ?</translation>
+    </message>
+    <message>
+        <source>The pupil could not be removed.</source>
+        <extracomment>Message when a pupil could not be removed from the record.</extracomment>
+        <translation>L&apos;élève n&apos;a pas pu être supprimé.</translation>
+    </message>
+    <message>
+        <source>Import class list</source>
+        <extracomment>Title of the file window that picks a class list.</extracomment>
+        <translation>Importer une liste de classe</translation>
+    </message>
+    <message>
+        <source>Class lists (*.txt *.csv);;All files (*)</source>
+        <extracomment>The file window&apos;s kinds of file: keep the patterns in brackets and the &quot;;;&quot;.</extracomment>
+        <translation>Listes de classe (*.txt *.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <extracomment>Message when the chosen class list file cannot be opened.</extracomment>
+        <translation>Le fichier n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The file is not a class list: one name a line, or a CSV file with a column &quot;Name&quot;.</source>
+        <extracomment>Message when the chosen file is no class list (not UTF-8 text, say).</extracomment>
+        <translation>Le fichier n&apos;est pas une liste de classe : un nom par ligne, ou un fichier CSV avec une colonne « Name ».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be added.</source>
+        <extracomment>Follows the import message when the record refused some names (a full disk, say); %n is their number.</extracomment>
+        <translation>
+            <numerusform>%n n&apos;a pas pu être ajouté.</numerusform>
+            <numerusform>%n n&apos;ont pas pu être ajoutés.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
@@ -643,6 +836,19 @@
         <source>Wrong, the correct answer is %1.</source>
         <extracomment>Read aloud after a wrong answer; %1 is the correct answer, read as a number.</extracomment>
         <translation>Faux ! La bonne réponse est %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WhoIsPractising</name>
+    <message>
+        <source>Who is practising?</source>
+        <extracomment>Title of the window that opens with &quot;Exercise&quot; when the teacher has added pupils.</extracomment>
+        <translation>Qui s’entraîne ?</translation>
+    </message>
+    <message>
+        <source>Someone else</source>
+        <extracomment>The last button of &quot;Who is practising?&quot;: a child not on the list practises, and nothing is recorded.</extracomment>
+        <translation>Quelqu’un d’autre</translation>
     </message>
 </context>
 <context>

@@ -27,10 +27,14 @@ QString NewPupilId() {
 // The message after an import: how many were added, and how many lines were left out and why.
 QString ImportedText(int added, int skipped, int tooLong) {
     QStringList sentences;
-    //: Message after importing a class list; %n is the number of pupils added.
-    sentences << (added == 1 ? QCoreApplication::translate("PupilsPage", "Added 1 pupil.")
-                             : QCoreApplication::translate("PupilsPage", "Added %n pupils.",
-                                                           nullptr, added));
+    if (added == 1) {
+        //: Message after importing a class list that added one pupil.
+        sentences << QCoreApplication::translate("PupilsPage", "Added 1 pupil.");
+    } else {
+        //: Message after importing a class list; %n is the number of pupils added (never 1:
+        //: that is "Added 1 pupil.").
+        sentences << QCoreApplication::translate("PupilsPage", "Added %n pupils.", nullptr, added);
+    }
     if (skipped > 0) {
         //: Follows "Added 27 pupils." when some names of the file were already in the list or
         //: empty lines; %n is their number.
@@ -134,7 +138,8 @@ void PupilsPage::refresh(const std::string& selectId) {
     PupilRecord* record = services_.record->existing();
     const RecordHealth health = record != nullptr ? record->health() : RecordHealth::kWritable;
     writable_ = health == RecordHealth::kWritable;
-    problem_->setText(record != nullptr ? QString::fromStdString(record->problemText()) : QString());
+    problem_->setText(record != nullptr ? QString::fromStdString(record->problemText())
+                                        : QString());
     problem_->setVisible(!writable_);
     pupils_ = services_.record->pupils();
     list_->clear();
@@ -184,6 +189,7 @@ void PupilsPage::addPupil() {
         //: Title of the window that asks for a new pupil's name.
         const std::optional<QString> typed =
             AskText(this, QCoreApplication::translate("PupilsPage", "Add a pupil"),
+                    //: Stands over the box where a pupil's name is typed.
                     QCoreApplication::translate("PupilsPage", "Name:"), name);
         if (!typed) {
             return;
@@ -277,9 +283,10 @@ void PupilsPage::removePupil() {
 }
 
 void PupilsPage::importClassList() {
-    //: Title of the file window that picks a class list; the filter names text and CSV files.
     const QString path = AskFileToOpen(
+        //: Title of the file window that picks a class list.
         this, QCoreApplication::translate("PupilsPage", "Import class list"),
+        //: The file window's kinds of file: keep the patterns in brackets and the ";;".
         QCoreApplication::translate("PupilsPage", "Class lists (*.txt *.csv);;All files (*)"));
     if (path.isEmpty()) {
         return;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every screen in every language: the welcome screen, the drill's set-up and problems (counted),
-// "Who is practising?" and a pupil's drill, the plan, the save dialog (for a text file and a PDF file), the Settings dialog's tabs and every
-// message the walk brings up. Each visible control's text must fit its box and run into nothing;
-// in German, every text that is a word must be German.
+// "Who is practising?" and a pupil's drill, the plan, the save dialog (for a text file and a PDF
+// file), the Settings dialog's tabs and every message the walk brings up. Each visible control's
+// text must fit its box and run into nothing; in German, every text that is a word must be German.
 #include <gtest/gtest.h>
 
 #include <QApplication>
