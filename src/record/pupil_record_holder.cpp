@@ -3,6 +3,7 @@
 
 #include <QCollator>
 #include <QFileInfo>
+#include <QLocale>
 #include <algorithm>
 
 #include "record/sqlite_pupil_record.h"
@@ -50,7 +51,13 @@ std::vector<Pupil> PupilRecordHolder::pupils() {
 }
 
 void SortByName(std::vector<Pupil>& pupils) {
-    QCollator collator;
+    // The C locale orders by code point, putting "Émile" after "Zoë": English order is the
+    // nearer to what a teacher expects there.
+    QLocale locale;
+    if (locale.language() == QLocale::C) {
+        locale = QLocale(QLocale::English);
+    }
+    QCollator collator(locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(true);
     std::stable_sort(pupils.begin(), pupils.end(), [&collator](const Pupil& a, const Pupil& b) {

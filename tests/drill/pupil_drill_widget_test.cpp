@@ -17,13 +17,16 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QUuid>
+#include <functional>
 #include <initializer_list>
 #include <map>
+#include <utility>
 
 #include "app/program.h"
 #include "drill/drill_mode.h"
 #include "drill/who_is_practising.h"
 #include "record/sqlite_pupil_record.h"
+#include "speech/speech.h"
 #include "support/file_size_limit.h"
 #include "support/recording_speech.h"
 #include "support/scripted_random.h"
@@ -44,6 +47,17 @@ class FakeCalendar final : public Calendar {
   public:
     std::int32_t Today() const override { return day; }
     std::int32_t day = 20'800;
+};
+
+// Speech whose reading ends when the test says so.
+class SlowSpeech final : public Speech {
+  public:
+    QString unavailableReason() override { return {}; }
+    void say(const QString&) override {}
+    void sayThen(const QString&, std::function<void()> done) override {
+        readingEnds = std::move(done);
+    }
+    std::function<void()> readingEnds;
 };
 
 class PupilDrillTest : public ::testing::Test {
@@ -74,7 +88,7 @@ class PupilDrillTest : public ::testing::Test {
 
     void Click(const QString& name) { form_.control<QPushButton>(name)->click(); }
     bool Shows(const QString& name) const { return form_.control<QWidget>(name)->isVisible(); }
-    WhoIsPractising* Chooser() const { return program_.drillMode().whoIsPractising(); }
+    WhoIsPractising* Chooser() { return program_.drillMode().whoIsPractising(); }
 
     // "Exercise", then the pupil's button (or "Someone else").
     void Choose(const QString& name) {
@@ -266,8 +280,8 @@ TEST_F(PupilDrillTest, EveryAnswerIsInTheRecordBeforeTheNextProblemShows) {
 TEST_F(PupilDrillTest, APupilRenamedOrRemovedWhileChosenIsFollowed) {
     const auto ids = AddPupils({"Ana", "Bo"});
     PupilRecord& record = program_.pupilRecord().create();
-    auto* label = form_.control<QLabel>(kPractisingLabel);
     Choose("Ana");
+    auto* label = form_.control<QLabel>(kPractisingLabel);
     ASSERT_TRUE(record.RenamePupil(ids.at("Ana"), "Anna"));
     program_.drillMode().followClassList();  // as when the Settings dialog closes
     EXPECT_EQ(label->accessibleName(), "Practising: Anna");
@@ -368,6 +382,44 @@ TEST_F(PupilDrillTest, AProblemMissedComesFirstWhenThePupilComesBackTwoDaysLater
     EXPECT_EQ(Shown(), unscheduled);
     Click(kCreateTestButton);
     EXPECT_EQ(StoredAnswers(ids.at("Ana")).size(), 10u);  // recorded all the same
+}
+
+TEST_F(PupilDrillTest, WithReadingAloudAnAnswersTimeStartsWhenTheReadingEnds) {
+    const auto ids = AddPupils({"Ana"});
+    SlowSpeech slow;
+    ProgramSeams seams = Seams();
+    seams.speech = &slow;
+    Program reading(seams);
+    reading.show();
+    DrillOptions options;
+    options.readAloud = true;
+    reading.drillMode().setOptions(options);
+    Form1& form = reading.form1();
+    form.control<QPushButton>(kExerciseButton)->click();
+    ASSERT_NE(reading.drillMode().whoIsPractising(), nullptr);
+    reading.drillMode().whoIsPractising()->buttons().front()->click();
+    form.control<QPushButton>(kStartButton)->click();
+    const auto answerRight = [&] {
+        const DrillState& state = form.drillState();
+        for (int slot = 1; slot <= 4; ++slot) {
+            if (std::to_string(state.choices[slot]) == state.expectedAnswerText) {
+                form.control<QPushButton>(QStringLiteral("Command%1").arg(slot + 4))->click();
+                return;
+            }
+        }
+    };
+    // Read for a while, then answered at once: the reading's time is not the pupil's.
+    QTest::qWait(400);
+    ASSERT_TRUE(slow.readingEnds);
+    std::exchange(slow.readingEnds, nullptr)();
+    answerRight();
+    // An engine that never tells of the end: the time runs from the problem's showing.
+    QTest::qWait(400);
+    answerRight();
+    const std::vector<StoredAnswer> stored = StoredAnswers(ids.at("Ana"));
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_LT(stored[0].milliseconds, 300);
+    EXPECT_GE(stored[1].milliseconds, 400);
 }
 
 TEST_F(PupilDrillTest, AnUnreadableRecordOffersSomeoneElseAloneAndIsLeftAsItWas) {
