@@ -198,17 +198,19 @@ TEST_F(PupilSheetsTest, OnePdfHoldsEverySheetWithItsNameAndItsAnswersAfterIt) {
             return pages[page].join('\n').contains(
                 QRegularExpression(pattern, QRegularExpression::MultilineOption));
         };
-        EXPECT_TRUE(onPage(0, "^Name: Ana\\s+Date: _+\\s+Score: _+ / 2$")) << pages[0].join('|');
+        EXPECT_TRUE(onPage(0, "^Name: Ana\\s+Date: _+\\s+Score: _+ / 2$"))
+            << pages[0].join('|').toStdString();
         EXPECT_TRUE(onPage(0, "^" + number + "7 \\* 8 = \\.{5}\\n" + number + "6 \\* 7 = \\.{5}"))
-            << pages[0].join('|');
-        EXPECT_TRUE(onPage(1, "^Answers$")) << pages[1].join('|');
+            << pages[0].join('|').toStdString();
+        EXPECT_TRUE(onPage(1, "^Answers$")) << pages[1].join('|').toStdString();
         EXPECT_TRUE(onPage(1, "7 \\* 8 = 56\\n(" + number + ")?6 \\* 7 = 42"))
-            << pages[1].join('|');
-        EXPECT_TRUE(onPage(2, "^Name: Ben\\s+Date: _+\\s+Score: _+ / 2$")) << pages[2].join('|');
+            << pages[1].join('|').toStdString();
+        EXPECT_TRUE(onPage(2, "^Name: Ben\\s+Date: _+\\s+Score: _+ / 2$"))
+            << pages[2].join('|').toStdString();
         EXPECT_TRUE(onPage(2, "9 \\* 9 = \\.{5}\\n" + number + "3 \\* 4 = \\.{5}"))
-            << pages[2].join('|');
+            << pages[2].join('|').toStdString();
         EXPECT_TRUE(onPage(3, "9 \\* 9 = 81\\n(" + number + ")?3 \\* 4 = 12"))
-            << pages[3].join('|');
+            << pages[3].join('|').toStdString();
         EXPECT_FALSE(onPage(0, "Ben") || onPage(2, "Ana"));
     }
 }
@@ -244,7 +246,9 @@ TEST_F(PupilSheetsTest, ATextFileForEachPupilUnderANameThatStaysInTheFolder) {
     EXPECT_EQ(HomeEntries(), (QStringList{"mathtest-.._x-answers.txt", "mathtest-.._x.txt",
                                           "mathtest-Ana-answers.txt", "mathtest-Ana.txt",
                                           "mathtest-_-answers.txt", "mathtest-_.txt"}));
-    EXPECT_FALSE(QFileInfo::exists(QDir(home.path()).filePath("../x")));
+    for (const QString& name : HomeEntries()) {
+        EXPECT_TRUE(QFileInfo(Home(name)).isFile()) << name.toStdString();  // no folder made
+    }
     EXPECT_EQ(Lines(Home("mathtest-.._x.txt")), (QStringList{"Math Test", "7 x 8 =", "6 x 7 ="}));
     EXPECT_EQ(Lines(Home("mathtest-.._x-answers.txt")),
               (QStringList{"Answers", "7 x 8 = 56", "6 x 7 = 42"}));
