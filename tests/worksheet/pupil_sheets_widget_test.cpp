@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "app/settings_command.h"
 #include "generation/drill_state.h"
 #include "pdf_printing.h"
 #include "practice/pupil_schedule.h"
@@ -177,6 +178,14 @@ TEST_F(PupilSheetsTest, TheBoxShowsWithPupilsAndIsRememberedOnlyWhileChecked) {
     EXPECT_TRUE(TheSettingsStore().readBool(key, false));
     box->setChecked(false);
     EXPECT_EQ(TheSettingsStore().readString(key, "unset"), "unset");
+    // Every pupil removed in the Settings dialog: the box goes when the dialog closes.
+    PupilRecord& record = program.pupilRecord().create();
+    for (const Pupil& pupil : record.Pupils()) {
+        ASSERT_TRUE(record.RemovePupil(pupil.id));
+    }
+    emit program.settingsCommand().dialogClosed();
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_TRUE(form.control<QPushButton>(kGenerateTestButton)->isVisible());
 }
 
 TEST_F(PupilSheetsTest, OnePdfHoldsEverySheetWithItsNameAndItsAnswersAfterIt) {
