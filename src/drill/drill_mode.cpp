@@ -146,7 +146,7 @@ void DrillMode::followClassList() {
 }
 
 void DrillMode::exerciseClicked() {
-    if (chooser_ != nullptr) {
+    if (whoIsPractising_ != nullptr) {
         return;
     }
     // Only a record file that exists is opened: with no pupils nothing is asked or made.
@@ -156,12 +156,13 @@ void DrillMode::exerciseClicked() {
         const std::vector<Pupil> pupils =
             health == RecordHealth::kWritable ? practice_->record().pupils() : std::vector<Pupil>{};
         if (health != RecordHealth::kWritable || !pupils.empty()) {
-            chooser_ = new WhoIsPractising(pupils, QString::fromStdString(record->problemText()),
-                                           form_.backgroundPicture(), &form_);
-            chooser_->setAttribute(Qt::WA_DeleteOnClose);
-            connect(chooser_, &QDialog::finished, this, [this](int result) {
-                const std::optional<Pupil> chosen = chooser_->chosen();
-                chooser_ = nullptr;
+            whoIsPractising_ =
+                new WhoIsPractising(pupils, QString::fromStdString(record->problemText()),
+                                    form_.backgroundPicture(), &form_);
+            whoIsPractising_->setAttribute(Qt::WA_DeleteOnClose);
+            connect(whoIsPractising_, &QDialog::finished, this, [this](int result) {
+                const std::optional<Pupil> chosen = whoIsPractising_->chosen();
+                whoIsPractising_ = nullptr;
                 // Escape leaves everything as it was, the drill going on included.
                 if (result == QDialog::Accepted) {
                     dropRunningBuild();
@@ -170,7 +171,7 @@ void DrillMode::exerciseClicked() {
                     showSetUp();
                 }
             });
-            chooser_->open();
+            whoIsPractising_->open();
             return;
         }
     }

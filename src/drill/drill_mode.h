@@ -45,7 +45,7 @@ class DrillMode final : public QObject {
     // The practice of the pupil chosen, null without a record.
     PupilPractice* pupilPractice() const { return practice_.get(); }
     // "Who is practising?" while it is open, else null.
-    WhoIsPractising* whoIsPractising() const { return chooser_; }
+    WhoIsPractising* whoIsPractising() const { return whoIsPractising_; }
 
     // True while a problem is being built (the builders yield to the event loop meanwhile).
     bool isBuilding() const { return building_; }
@@ -122,7 +122,7 @@ class DrillMode final : public QObject {
     bool dropBuild_ = false;
     std::shared_ptr<LevelBook> levels_;
     std::unique_ptr<PupilPractice> practice_;
-    WhoIsPractising* chooser_ = nullptr;
+    WhoIsPractising* whoIsPractising_ = nullptr;
 };
 
 }  // namespace tallimo

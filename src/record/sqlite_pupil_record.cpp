@@ -219,9 +219,13 @@ bool SqlitePupilRecord::Configure() {
         return false;
     }
     pragma.finish();
-    // A removed pupil's rows are overwritten with zeros, not just unlinked.
+    // A removed pupil's rows are overwritten with zeros, not just unlinked. In WAL mode
+    // synchronous NORMAL keeps every committed answer when the program is killed and the file
+    // sound whatever happens; only a power cut may lose the answers since the last checkpoint, and
+    // an answer is then not held up by a flush to the disk.
     return pragma.exec(QStringLiteral("PRAGMA secure_delete = ON")) &&
-           pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+           pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON")) &&
+           pragma.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
 }
 
 bool SqlitePupilRecord::Upgrade(int fromVersion) {

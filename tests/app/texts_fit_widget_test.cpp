@@ -266,7 +266,9 @@ const QStringList kEnglishAsItWasMade{
     QStringLiteral("drill set-up: Combo1: \"Substraction\" "),
     QStringLiteral("drill set-up: Combo1: \"Multiplication\" "),
     QStringLiteral("drill set-up, own levels: Combo1: \"Substraction\" "),
-    QStringLiteral("drill set-up, own levels: Combo1: \"Multiplication\" ")};
+    QStringLiteral("drill set-up, own levels: Combo1: \"Multiplication\" "),
+    QStringLiteral("drill set-up, pupil: Combo1: \"Substraction\" "),
+    QStringLiteral("drill set-up, pupil: Combo1: \"Multiplication\" ")};
 
 QStringList UnexpectedFaults(const QString& language, const TextFit& fit);
 

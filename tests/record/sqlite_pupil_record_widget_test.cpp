@@ -147,6 +147,40 @@ TEST_F(SqlitePupilRecordTest, ANewRecordIsPrivateWritableAndInWalMode) {
     EXPECT_EQ(raw.Column(QStringLiteral("PRAGMA user_version")), QStringList{"1"});
 }
 
+// The tables are made in one transaction: a disk that fills up meanwhile, part-way or at the
+// last byte, leaves a file without any, which is made whole the next time.
+TEST_F(SqlitePupilRecordTest, ARecordThatCannotBeMadeWholeIsNotMadeAtAll) {
+    // How far the WAL grows while the tables are made.
+    qint64 walNeeded = 0;
+    {
+        const QString elsewhere = folder_.path() + QStringLiteral("/elsewhere/pupils.sqlite");
+        SqlitePupilRecord record(elsewhere);
+        ASSERT_EQ(record.health(), RecordHealth::kWritable);
+        walNeeded = QFileInfo(elsewhere + QStringLiteral("-wal")).size();
+        // The shared memory is made before any table: the limits below leave room for it.
+        ASSERT_GT(walNeeded - 4096, QFileInfo(elsewhere + QStringLiteral("-shm")).size());
+    }
+    for (const qint64 limit : {walNeeded - 4096, walNeeded - 1}) {
+        SCOPED_TRACE(limit == walNeeded - 1 ? "the last byte" : "part-way");
+        QDir(QFileInfo(Path()).path()).removeRecursively();
+        {
+            testing::FileSizeLimit full(static_cast<rlim_t>(limit));
+            auto record = OpenRecord();
+            EXPECT_EQ(record->health(), RecordHealth::kUnreadable);
+            EXPECT_FALSE(record->AddPupil({"pupil-ana", "Ana", ""}));
+        }
+        {
+            RawConnection raw(Path());
+            EXPECT_EQ(raw.Column(QStringLiteral("SELECT count(*) FROM sqlite_master")),
+                      QStringList{"0"});
+            EXPECT_EQ(raw.Column(QStringLiteral("PRAGMA user_version")), QStringList{"0"});
+        }
+        auto record = OpenRecord();
+        EXPECT_EQ(record->health(), RecordHealth::kWritable);
+        EXPECT_TRUE(record->AddPupil({"pupil-ana", "Ana", ""}));
+    }
+}
+
 // The folder above the record's own is made as any other program's folder would be; only the
 // record's folder is private.
 TEST_F(SqlitePupilRecordTest, FoldersThatAreNotThereYetAreMade) {
