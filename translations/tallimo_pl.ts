@@ -83,6 +83,11 @@
         <extracomment>The worksheet file could not be written over the earlier file of its name, and that earlier file could not be put back as it was; the dialog stays open. A box of its own.</extracomment>
         <translation>Nie udało się zapisać pliku. Nie udało się przywrócić poprzedniego pliku.</translation>
     </message>
+    <message>
+        <source>Could not create the pupils&apos; files. None of them was written.</source>
+        <extracomment>A worksheet file for each pupil was asked for, and one of them could not be written (no right to write there, a full disk); the dialog stays open.</extracomment>
+        <translation>Nie udało się zapisać plików uczniów. Nie zapisano żadnego z nich.</translation>
+    </message>
 </context>
 <context>
     <name>DrillMode</name>
@@ -403,6 +408,11 @@
         <source>My progress</source>
         <extracomment>Button of the drill set-up while a pupil chosen in &quot;Who is practising?&quot; practises: opens that pupil&apos;s progress. One line of 113 pixels.</extracomment>
         <translation>Moje postępy</translation>
+    </message>
+    <message>
+        <source>A sheet for each pupil</source>
+        <extracomment>Check box of the worksheet screen, shown once pupils are added: &quot;Generate test&quot; makes one worksheet for each pupil, with their own problems and name. One line of 281 pixels.</extracomment>
+        <translation>Osobny arkusz dla każdego ucznia</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1061,11 @@ First line of the answer key&apos;s text file</extracomment>
         <source>Name: ________________   Date: __________   Score: ____ / %1</source>
         <extracomment>The line under the heading of a worksheet where the pupil writes a name and the date, and the teacher the score; %1 is the number of problems. Keep the blanks (underscores) about as long; the line is made smaller until it fits across the page.</extracomment>
         <translation>Imię i nazwisko: ________________   Data: __________   Punkty: ____ / %1</translation>
+    </message>
+    <message>
+        <source>Name: %1   Date: __________   Score: ____ / %2</source>
+        <extracomment>The name line of a worksheet made for one pupil: %1 is the pupil&apos;s name, %2 the number of problems. Keep the blanks (underscores) about as long as in the line without a name.</extracomment>
+        <translation>Imię i nazwisko: %1   Data: __________   Punkty: ____ / %2</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,7 @@ Program::Program(ProgramSeams seams) : seams_(std::move(seams)) {
         seams_.printers = DefaultSystemPrinter;
     }
     planScreen_ = std::make_unique<PlanScreen>(*form1_, settings);
+    planScreen_->setPupils(*pupilRecord_, *seams_.calendar);
     generateTest_ =
         std::make_unique<GenerateTest>(*form1_, *planScreen_, settings, seams_.printers);
     previewCommand_ = std::make_unique<PreviewCommand>(*form1_, *generateTest_);
@@ -66,6 +67,8 @@ Program::Program(ProgramSeams seams) : seams_(std::move(seams)) {
     QObject::connect(
         drillMode_.get(), &DrillMode::progressAsked, form1_.get(),
         [this](const QString& pupilId) { openProgress(form1_.get(), pupilId.toStdString()); });
+    QObject::connect(settingsCommand_, &SettingsCommand::dialogClosed, planScreen_.get(),
+                     &PlanScreen::followClassList);
     connectHelpAndExit();
 }
 

@@ -51,6 +51,8 @@ inline const QString kGenerateTestButton = QStringLiteral("Command10");
 inline const QString kPreviewButton = QStringLiteral("Command14");
 inline const QString kWorksheetSettingsButton = QStringLiteral("Command13");
 inline const QString kWorksheetOwnLevelsNotice = QStringLiteral("Label12");
+// Only while there are pupils: a worksheet for each of them.
+inline const QString kSheetForEachPupilBox = QStringLiteral("Check4");
 
 // The plan's twelve cells and their arrows, 0 to 11 along the rows.
 inline QString PlanCellName(int index) {

@@ -204,6 +204,13 @@ std::vector<ControlSpec> BuildTable() {
     //: line of 63 pixels.
     table.push_back(Button(kWorksheet, kPreviewButton, QT_TRANSLATE_NOOP("Form1", "Preview"),
                            {4440, 2880, 975, 375}, false));
+    // In the bottom row right of "Exit", free on the plan screen; shown only while there are
+    // pupils (worksheet/plan_screen.h). Reached after "Preview", before "Settings".
+    //: Check box of the worksheet screen, shown once pupils are added: "Generate test" makes one
+    //: worksheet for each pupil, with their own problems and name. One line of 281 pixels.
+    table.push_back(Kind(kWorksheet, kSheetForEachPupilBox, ControlKind::CheckBox,
+                         QT_TRANSLATE_NOOP("Form1", "A sheet for each pupil"),
+                         {1200, 3360, 4215, 255}));
     // The plan screen's way to the Settings dialog, where the drill set-up has its own.
     table.push_back(Button(kWorksheet, kWorksheetSettingsButton,
                            QT_TRANSLATE_NOOP("Form1", "Settings"), {2760, 240, 1335, 375}, false));

@@ -131,6 +131,18 @@ QString NameLineText(int problems) {
         .arg(problems);
 }
 
+}  // namespace
+
+QString PupilNameLineText(const QString& pupilName, int problems) {
+    //: The name line of a worksheet made for one pupil: %1 is the pupil's name, %2 the number
+    //: of problems. Keep the blanks (underscores) about as long as in the line without a name.
+    return QCoreApplication::translate("Worksheet",
+                                       "Name: %1   Date: __________   Score: ____ / %2")
+        .arg(pupilName, QString::number(problems));  // in one pass: a name may hold "%2"
+}
+
+namespace {
+
 QString AnswersHeadingText() {
     return QCoreApplication::translate("Worksheet", "Answers");
 }
@@ -211,7 +223,8 @@ struct Measured {
 };
 
 Measured Measure(QPagedPaintDevice& device, const WorksheetPage& page, const SheetStyle& style,
-                 const QPixmap& heading, const std::vector<SheetEntry>& entries, bool answerKey) {
+                 const QPixmap& heading, const std::vector<SheetEntry>& entries, bool answerKey,
+                 const QString& pupilName) {
     Measured measured;
     LaidOutSheet& sheet = measured.sheet;
     sheet.frame = FrameOf(device);
@@ -224,8 +237,10 @@ Measured Measure(QPagedPaintDevice& device, const WorksheetPage& page, const She
         sheet.heading = measured.title.place;
     }
     int top = sheet.heading.height() + style.lineStep();
-    if (page.nameLine) {
-        measured.nameLine = NameLineText(ProblemCount(entries));
+    if (page.nameLine || !pupilName.isEmpty()) {
+        measured.nameLine = pupilName.isEmpty()
+                                ? NameLineText(ProblemCount(entries))
+                                : PupilNameLineText(pupilName, ProblemCount(entries));
         measured.nameLineFont = style.nameLineFont(measured.nameLine, frame.width());
         const QFontMetrics nameMetrics(measured.nameLineFont, &device);
         sheet.nameLine =
@@ -333,16 +348,16 @@ void DrawHeadingText(QPainter& painter, const SheetStyle& style, const QRect& fr
 
 LaidOutSheet LayOutSheetOn(QPagedPaintDevice& device, const WorksheetPage& page,
                            const QPixmap& heading, const std::vector<SheetEntry>& entries,
-                           bool answerKey) {
+                           bool answerKey, const QString& pupilName) {
     const SheetStyle style(device, page);
-    return Measure(device, page, style, heading, entries, answerKey).sheet;
+    return Measure(device, page, style, heading, entries, answerKey, pupilName).sheet;
 }
 
 bool DrawLaidOutSheet(QPainter& painter, QPagedPaintDevice& device, const WorksheetPage& page,
                       const QPixmap& heading, const std::vector<SheetEntry>& entries,
-                      bool answerKey) {
+                      bool answerKey, const QString& pupilName) {
     const SheetStyle style(device, page);
-    const Measured measured = Measure(device, page, style, heading, entries, answerKey);
+    const Measured measured = Measure(device, page, style, heading, entries, answerKey, pupilName);
     const LaidOutSheet& sheet = measured.sheet;
     painter.setFont(style.print());
     if (page.title.empty()) {
@@ -353,7 +368,7 @@ bool DrawLaidOutSheet(QPainter& painter, QPagedPaintDevice& device, const Worksh
         DrawHeadingText(painter, style, sheet.frame, measured.title,
                         QString::fromStdString(page.title));
     }
-    if (page.nameLine) {
+    if (!measured.nameLine.isEmpty()) {
         painter.setFont(measured.nameLineFont);
         painter.drawText(
             sheet.nameLine.left(),

@@ -26,8 +26,11 @@ QPageSize::PageSizeId PdfPageSizeFor(const QLocale& locale) {
                                                                    : QPageSize::A4;
 }
 
-bool WritePdfWorksheet(QIODevice& device, const QPixmap& heading, const PrintableComposer& compose,
-                       bool answerKey, const WorksheetPage& page) {
+namespace {
+
+// Draws the pages draw puts on a PDF writer onto the device; false as WritePdfWorksheet.
+bool WritePdf(QIODevice& device, const QPixmap& heading, const WorksheetPage& page,
+              const std::function<bool(WorksheetPagePainter&)>& draw) {
     WriteCheckedDevice checked(device);
     bool drawn = false;
     {
@@ -44,10 +47,27 @@ bool WritePdfWorksheet(QIODevice& device, const QPixmap& heading, const Printabl
         if (!pages.begin(heading)) {
             return false;
         }
-        drawn = DrawWorksheetPages(pages, compose, answerKey);
+        drawn = draw(pages);
         pages.end();  // writes what is left of the document
     }
     return drawn && !checked.failed();
+}
+
+}  // namespace
+
+bool WritePdfWorksheet(QIODevice& device, const QPixmap& heading, const PrintableComposer& compose,
+                       bool answerKey, const WorksheetPage& page) {
+    return WritePdf(device, heading, page, [&](WorksheetPagePainter& pages) {
+        return DrawWorksheetPages(pages, compose, answerKey);
+    });
+}
+
+bool WritePupilPdfWorksheets(QIODevice& device, const QPixmap& heading,
+                             const std::vector<NamedComposer>& sheets, bool answerKey,
+                             const WorksheetPage& page) {
+    return WritePdf(device, heading, page, [&](WorksheetPagePainter& pages) {
+        return DrawPupilWorksheets(pages, sheets, answerKey);
+    });
 }
 
 SaveResult SavePdfWorksheetFile(const QString& filePath, const QPixmap& heading,
@@ -58,6 +78,24 @@ SaveResult SavePdfWorksheetFile(const QString& filePath, const QPixmap& heading,
     };
     return SaveFile(filePath, [&](QIODevice& device) {
         return WritePdfWorksheet(device, heading, compose, answerKey, page);
+    });
+}
+
+SaveResult SavePupilPdfWorksheets(const QString& filePath, const QPixmap& heading,
+                                  const std::vector<PupilSheet>& sheets, const PlanCellText& cells,
+                                  BuildYield& yield, bool answerKey, const WorksheetPage& page) {
+    std::vector<NamedComposer> composers;
+    composers.reserve(sheets.size());
+    for (const PupilSheet& sheet : sheets) {
+        composers.push_back(
+            {QString::fromStdString(sheet.name), [&cells, &yield, &sheet](WorksheetSink& sink) {
+                 ComposerState& state = TheComposerState();
+                 return Compose(state, cells, sink, yield,
+                                PupilSectionChoice(sheet.facts, sheet.today, state.levels));
+             }});
+    }
+    return SaveFile(filePath, [&](QIODevice& device) {
+        return WritePupilPdfWorksheets(device, heading, composers, answerKey, page);
     });
 }
 
