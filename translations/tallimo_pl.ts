@@ -83,6 +83,11 @@
         <extracomment>The worksheet file could not be written over the earlier file of its name, and that earlier file could not be put back as it was; the dialog stays open. A box of its own.</extracomment>
         <translation>Nie udało się zapisać pliku. Nie udało się przywrócić poprzedniego pliku.</translation>
     </message>
+    <message>
+        <source>Could not create the pupils&apos; files. None of them was written.</source>
+        <extracomment>A worksheet file for each pupil was asked for, and one of them could not be written (no right to write there, a full disk); the dialog stays open.</extracomment>
+        <translation>Nie udało się zapisać plików uczniów. Nie zapisano żadnego z nich.</translation>
+    </message>
 </context>
 <context>
     <name>DrillMode</name>
@@ -119,6 +124,16 @@
         <extracomment>Second line of the message when the pupil leaves the drill: %1 lists the problems answered wrongly, such as &quot;7 x 8, 56 / 7&quot;.</extracomment>
         <translation>Przećwicz jeszcze raz: %1.</translation>
     </message>
+    <message>
+        <source>Some answers could not be recorded.</source>
+        <extracomment>Message when the drill is left and some of the pupil&apos;s answers could not be written to the record (a full disk, say).</extracomment>
+        <translation>Nie udało się zapisać niektórych odpowiedzi.</translation>
+    </message>
+    <message>
+        <source>Practising: %1</source>
+        <extracomment>Stands at the bottom of the drill&apos;s screens while a pupil chosen in &quot;Who is practising?&quot; practises; %1 is the pupil&apos;s name.</extracomment>
+        <translation>Ćwiczy: %1</translation>
+    </message>
 </context>
 <context>
     <name>DrillSettingsPage</name>
@@ -141,6 +156,31 @@
         <source>Drill</source>
         <extracomment>Tab of the Settings dialog with the drill&apos;s options; one short word.</extracomment>
         <translation>Ćwiczenia</translation>
+    </message>
+    <message>
+        <source>Practise what each pupil needs</source>
+        <extracomment>Check box of the Drill tab: for a pupil chosen in &quot;Who is practising?&quot;, the problems they miss or do not know yet come back on later days. One line.</extracomment>
+        <translation>Ćwicz to, czego potrzebuje każdy uczeń</translation>
+    </message>
+    <message>
+        <source>3 seconds</source>
+        <extracomment>Choice of &quot;Quick enough&quot;: a right answer within 3 seconds counts towards knowing it.</extracomment>
+        <translation>3 sekundy</translation>
+    </message>
+    <message>
+        <source>6 seconds</source>
+        <extracomment>Choice of &quot;Quick enough&quot;, the standard one.</extracomment>
+        <translation>6 sekund</translation>
+    </message>
+    <message>
+        <source>Any time</source>
+        <extracomment>Choice of &quot;Quick enough&quot;: every right answer counts, however long it took.</extracomment>
+        <translation>Bez limitu czasu</translation>
+    </message>
+    <message>
+        <source>Quick enough</source>
+        <extracomment>Stands left of the list &quot;3 seconds&quot;, &quot;6 seconds&quot;, &quot;Any time&quot;: how quickly a pupil&apos;s right answer must come to count towards knowing the problem.</extracomment>
+        <translation>Wystarczająco szybko</translation>
     </message>
 </context>
 <context>
@@ -364,6 +404,16 @@
         <extracomment>Stands on the drill set-up screen and the worksheet plan when the teacher has changed the levels in the Settings dialog; one line of 105 pixels (about 18 letters).</extracomment>
         <translation>Własne poziomy</translation>
     </message>
+    <message>
+        <source>My progress</source>
+        <extracomment>Button of the drill set-up while a pupil chosen in &quot;Who is practising?&quot; practises: opens that pupil&apos;s progress. One line of 113 pixels.</extracomment>
+        <translation>Moje postępy</translation>
+    </message>
+    <message>
+        <source>A sheet for each pupil</source>
+        <extracomment>Check box of the worksheet screen, shown once pupils are added: &quot;Generate test&quot; makes one worksheet for each pupil, with their own problems and name. One line of 281 pixels.</extracomment>
+        <translation>Osobny arkusz dla każdego ucznia</translation>
+    </message>
 </context>
 <context>
     <name>GenerateTest</name>
@@ -544,6 +594,349 @@
     </message>
 </context>
 <context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>Pupil</source>
+        <extracomment>Column of the Progress window&apos;s class table: the pupil&apos;s name.</extracomment>
+        <translation>Uczeń</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <extracomment>Column of the class table: how many facts the pupil knows.
+----------
+The legend under a pupil&apos;s grid: a green cell with a dot.</extracomment>
+        <translation>Opanowane</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <extracomment>Column of the class table: how many facts the pupil is learning.
+----------
+The legend under a pupil&apos;s grid: an amber cell with a ring.</extracomment>
+        <translation>W nauce</translation>
+    </message>
+    <message>
+        <source>Answers this week</source>
+        <extracomment>Column of the class table: answers given since the week began.</extracomment>
+        <translation>Odpowiedzi w tym tygodniu</translation>
+    </message>
+    <message>
+        <source>Last practised</source>
+        <extracomment>Column of the class table: the day the pupil last practised.</extracomment>
+        <translation>Ostatni trening</translation>
+    </message>
+    <message>
+        <source>Whole class</source>
+        <extracomment>The accessible name of the Progress window&apos;s table of every pupil.
+----------
+The first item of the Progress window&apos;s list of pupils: the table of every pupil.</extracomment>
+        <translation>Cała klasa</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <extracomment>Column of the list of a pupil&apos;s problems with numbers above 12: the problem.</extracomment>
+        <translation>Działanie</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <extracomment>Column of that list: the problem&apos;s box in the pupil&apos;s schedule, 1 to 5.</extracomment>
+        <translation>Pudełko</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>Column of that list: answers given right.</extracomment>
+        <translation>Dobrze</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <extracomment>Column of that list: answers given wrong.</extracomment>
+        <translation>Źle</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <extracomment>Column of that list: the median time the pupil took to answer.</extracomment>
+        <translation>Mediana czasu</translation>
+    </message>
+    <message>
+        <source>Problems with larger numbers</source>
+        <extracomment>Heading and accessible name of the list of a pupil&apos;s problems with numbers above 12.</extracomment>
+        <translation>Działania z większymi liczbami</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>The title kept in a PDF file of the Progress window.
+----------
+Title of the window where a teacher sees what each pupil knows.</extracomment>
+        <translation>Postępy</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <extracomment>An operation in the Progress window&apos;s list, in its PDF pages and in a CSV file&apos;s heading of a pupil&apos;s grid.</extracomment>
+        <translation>Dodawanie</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Odejmowanie</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Dzielenie</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Mnożenie</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <extracomment>How a screen reader reads a fact the pupil has not met yet, in &quot;7 x 8: not yet, 0 right, 0 wrong&quot;.</extracomment>
+        <translation>jeszcze nie</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <extracomment>A fact the pupil has met but does not know yet, in &quot;7 x 8: learning, 3 right, 2 wrong&quot;.</extracomment>
+        <translation>w nauce</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <extracomment>A fact answered right and quickly on at least two days, in &quot;7 x 8: known, 5 right, 0 wrong&quot;.</extracomment>
+        <translation>opanowane</translation>
+    </message>
+    <message>
+        <source>Not yet</source>
+        <extracomment>The legend under a pupil&apos;s grid: a grey cell with a dash.</extracomment>
+        <translation>Jeszcze nie</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 right, %4 wrong</source>
+        <extracomment>The name a screen reader reads for a cell of a pupil&apos;s grid: %1 the fact (&quot;7 x 8&quot;), %2 how far the pupil is with it (&quot;not yet&quot;, &quot;learning&quot; or &quot;known&quot;), %3 and %4 the answers given right and wrong.</extracomment>
+        <translation>%1: %2, dobrze: %3, źle: %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>Known: %1 · Learning: %2 · Answers in the last 7 days: %3 on %n days</source>
+        <extracomment>Above a pupil&apos;s grid: %1 facts known and %2 being learnt of this operation, %3 answers given in the last 7 days (every operation), on %n different days.</extracomment>
+        <translation>
+            <numerusform>Opanowane: %1 · W nauce: %2 · Odpowiedzi w ostatnich 7 dniach: %3 w ciągu %n dnia</numerusform>
+            <numerusform>Opanowane: %1 · W nauce: %2 · Odpowiedzi w ostatnich 7 dniach: %3 w ciągu %n dni</numerusform>
+            <numerusform>Opanowane: %1 · W nauce: %2 · Odpowiedzi w ostatnich 7 dniach: %3 w ciągu %n dni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Known: %1 · Learning: %2 · Answers in the last 7 days: %3 on %n day</source>
+        <extracomment>The same line when the pupil practised on one day (English singular); give it the same forms as the line above.</extracomment>
+        <translation>
+            <numerusform>Opanowane: %1 · W nauce: %2 · Odpowiedzi w ostatnich 7 dniach: %3 w ciągu %n dnia</numerusform>
+            <numerusform>Opanowane: %1 · W nauce: %2 · Odpowiedzi w ostatnich 7 dniach: %3 w ciągu %n dni</numerusform>
+            <numerusform>Opanowane: %1 · W nauce: %2 · Odpowiedzi w ostatnich 7 dniach: %3 w ciągu %n dni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A median answer time in seconds, such as &quot;2.4 s&quot;.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <extracomment>The class table&apos;s &quot;Last practised&quot; for a pupil who has not practised yet.</extracomment>
+        <translation>nigdy</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <extracomment>Button of the Progress window: writes the grids or the class table shown to a PDF file.</extracomment>
+        <translation>Zapisz jako PDF...</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <extracomment>Button of the Progress window: writes every listed pupil&apos;s problems to a CSV file.</extracomment>
+        <translation>Eksportuj CSV...</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <extracomment>Accessible name of the Progress window&apos;s list of the four operations.</extracomment>
+        <translation>Działania</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <extracomment>Accessible name of the Progress window&apos;s list of pupils.</extracomment>
+        <translation>Uczniowie</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <extracomment>Title of the file dialog of the Progress window&apos;s &quot;Save as PDF...&quot; button.</extracomment>
+        <translation>Zapisz jako PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <extracomment>File type in the Progress window&apos;s save dialog.</extracomment>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <extracomment>Title of the file dialog of the Progress window&apos;s &quot;Export CSV...&quot; button.</extracomment>
+        <translation>Eksportuj CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <extracomment>File type in the Progress window&apos;s export dialog.</extracomment>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>PupilRecord</name>
+    <message>
+        <source>The pupils&apos; record was made by a newer version of Tallimo, so it is shown but nothing is recorded.</source>
+        <translation>Zapis uczniów utworzyła nowsza wersja Tallimo: jest pokazywany, ale nic nie jest zapisywane.</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; record cannot be read, so nothing is recorded.</source>
+        <translation>Nie można odczytać zapisu uczniów, więc nic nie jest zapisywane.</translation>
+    </message>
+</context>
+<context>
+    <name>PupilsPage</name>
+    <message>
+        <source>A pupil&apos;s name needs at least one character.</source>
+        <extracomment>Message when a pupil&apos;s name is empty or only blanks.</extracomment>
+        <translation>Imię ucznia musi mieć co najmniej jeden znak.</translation>
+    </message>
+    <message>
+        <source>A pupil&apos;s name can have at most 40 characters.</source>
+        <extracomment>Message when a pupil&apos;s name is longer than 40 characters.</extracomment>
+        <translation>Imię ucznia może mieć najwyżej 40 znaków.</translation>
+    </message>
+    <message>
+        <source>There is a pupil called %1 already.</source>
+        <extracomment>Message when another pupil has the same name (capitals and small letters count as the same); %1 is the name.</extracomment>
+        <translation>Jest już uczeń o imieniu %1.</translation>
+    </message>
+    <message>
+        <source>Added 1 pupil.</source>
+        <extracomment>Message after importing a class list that added one pupil.</extracomment>
+        <translation>Dodano 1 ucznia.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n pupils.</source>
+        <extracomment>Message after importing a class list; %n is the number of pupils added (never 1: that is &quot;Added 1 pupil.&quot;).</extracomment>
+        <translation>
+            <numerusform>Dodano %n ucznia.</numerusform>
+            <numerusform>Dodano %n uczniów.</numerusform>
+            <numerusform>Dodano %n uczniów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n (already in the list or empty).</source>
+        <extracomment>Follows &quot;Added 27 pupils.&quot; when some names of the file were already in the list or empty lines; %n is their number.</extracomment>
+        <translation>
+            <numerusform>Pominięto %n (już na liście lub puste).</numerusform>
+            <numerusform>Pominięto %n (już na liście lub puste).</numerusform>
+            <numerusform>Pominięto %n (już na liście lub puste).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n longer than 40 characters.</source>
+        <extracomment>Follows the import message when some names were longer than 40 characters (they were not added); %n is their number.</extracomment>
+        <translation>
+            <numerusform>Pominięto %n dłuższe niż 40 znaków.</numerusform>
+            <numerusform>Pominięto %n dłuższe niż 40 znaków.</numerusform>
+            <numerusform>Pominięto %n dłuższych niż 40 znaków.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <extracomment>Button of the Pupils tab that adds a pupil (asks for the name).</extracomment>
+        <translation>Dodaj...</translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <extracomment>Button of the Pupils tab that renames the chosen pupil.</extracomment>
+        <translation>Zmień imię...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>Button of the Pupils tab that removes the chosen pupil and all their answers.</extracomment>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Import class list...</source>
+        <extracomment>Button of the Pupils tab that adds the names of a text or CSV file.</extracomment>
+        <translation>Importuj listę klasy...</translation>
+    </message>
+    <message>
+        <source>Progress...</source>
+        <extracomment>Button of the Pupils tab that opens the window of what each pupil knows.</extracomment>
+        <translation>Postępy...</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <extracomment>Accessible name of the list of pupils on the Pupils tab.
+----------
+Tab of the Settings dialog with the class list; one short word.</extracomment>
+        <translation>Uczniowie</translation>
+    </message>
+    <message>
+        <source>Add a pupil</source>
+        <extracomment>Title of the window that asks for a new pupil&apos;s name.</extracomment>
+        <translation>Dodaj ucznia</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Stands over the box where a pupil&apos;s name is typed.</extracomment>
+        <translation>Imię:</translation>
+    </message>
+    <message>
+        <source>The pupil could not be added.</source>
+        <extracomment>Message when the record refused a new pupil (the disk is full, say).</extracomment>
+        <translation>Nie udało się dodać ucznia.</translation>
+    </message>
+    <message>
+        <source>Rename a pupil</source>
+        <extracomment>Title of the window that asks for a pupil&apos;s new name.</extracomment>
+        <translation>Zmień imię ucznia</translation>
+    </message>
+    <message>
+        <source>The pupil could not be renamed.</source>
+        <extracomment>Message when the record could not store a pupil&apos;s new name.</extracomment>
+        <translation>Nie udało się zmienić nazwy ucznia.</translation>
+    </message>
+    <message>
+        <source>Remove %1 and everything recorded for %1?</source>
+        <extracomment>Asked before a pupil is removed; %1 is the pupil&apos;s name (twice).</extracomment>
+        <translation>Usunąć %1 i wszystko, co zapisano dla tej osoby?</translation>
+    </message>
+    <message>
+        <source>The pupil could not be removed.</source>
+        <extracomment>Message when a pupil could not be removed from the record.</extracomment>
+        <translation>Nie udało się usunąć ucznia.</translation>
+    </message>
+    <message>
+        <source>Import class list</source>
+        <extracomment>Title of the file window that picks a class list.</extracomment>
+        <translation>Importuj listę klasy</translation>
+    </message>
+    <message>
+        <source>Class lists (*.txt *.csv);;All files (*)</source>
+        <extracomment>The file window&apos;s kinds of file: keep the patterns in brackets and the &quot;;;&quot;.</extracomment>
+        <translation>Listy klas (*.txt *.csv);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <extracomment>Message when the chosen class list file cannot be opened.</extracomment>
+        <translation>Nie udało się odczytać pliku.</translation>
+    </message>
+    <message>
+        <source>The file is not a class list: one name a line, or a CSV file with a column &quot;Name&quot;.</source>
+        <extracomment>Message when the chosen file is no class list (not UTF-8 text, say).</extracomment>
+        <translation>Plik nie jest listą klasy: jedno imię w wierszu albo plik CSV z kolumną „Name”.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be added.</source>
+        <extracomment>Follows the import message when the record refused some names (a full disk, say); %n is their number.</extracomment>
+        <translation>
+            <numerusform>Nie udało się dodać %n.</numerusform>
+            <numerusform>Nie udało się dodać %n.</numerusform>
+            <numerusform>Nie udało się dodać %n.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
@@ -638,6 +1031,19 @@
     </message>
 </context>
 <context>
+    <name>WhoIsPractising</name>
+    <message>
+        <source>Who is practising?</source>
+        <extracomment>Title of the window that opens with &quot;Exercise&quot; when the teacher has added pupils.</extracomment>
+        <translation>Kto ćwiczy?</translation>
+    </message>
+    <message>
+        <source>Someone else</source>
+        <extracomment>The last button of &quot;Who is practising?&quot;: a child not on the list practises, and nothing is recorded.</extracomment>
+        <translation>Ktoś inny</translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message>
         <source>Math Test</source>
@@ -655,6 +1061,11 @@ First line of the answer key&apos;s text file</extracomment>
         <source>Name: ________________   Date: __________   Score: ____ / %1</source>
         <extracomment>The line under the heading of a worksheet where the pupil writes a name and the date, and the teacher the score; %1 is the number of problems. Keep the blanks (underscores) about as long; the line is made smaller until it fits across the page.</extracomment>
         <translation>Imię i nazwisko: ________________   Data: __________   Punkty: ____ / %1</translation>
+    </message>
+    <message>
+        <source>Name: %1   Date: __________   Score: ____ / %2</source>
+        <extracomment>The name line of a worksheet made for one pupil: %1 is the pupil&apos;s name, %2 the number of problems. Keep the blanks (underscores) about as long as in the line without a name.</extracomment>
+        <translation>Imię i nazwisko: %1   Data: __________   Punkty: ____ / %2</translation>
     </message>
 </context>
 <context>

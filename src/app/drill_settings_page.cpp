@@ -2,7 +2,10 @@
 #include "app/drill_settings_page.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "drill/drill_options.h"
@@ -23,7 +26,13 @@ DrillSettingsPage::DrillSettingsPage(Speech& speech, QWidget* parent)
       //: Check box of the Drill tab: each problem and the wrong-answer message are spoken.
       //: One line.
       readAloud_(new QCheckBox(
-          QCoreApplication::translate("DrillSettingsPage", "Read the problems aloud"), this)) {
+          QCoreApplication::translate("DrillSettingsPage", "Read the problems aloud"), this)),
+      //: Check box of the Drill tab: for a pupil chosen in "Who is practising?", the problems
+      //: they miss or do not know yet come back on later days. One line.
+      practiseWhatEachNeeds_(new QCheckBox(
+          QCoreApplication::translate("DrillSettingsPage", "Practise what each pupil needs"),
+          this)),
+      quickEnough_(new QComboBox(this)) {
     setObjectName(QStringLiteral("DrillSettingsPage"));
     countAnswers_->setObjectName(QStringLiteral("CountAnswers"));
     bringBackMissed_->setObjectName(QStringLiteral("BringBackMissed"));
@@ -32,6 +41,26 @@ DrillSettingsPage::DrillSettingsPage(Speech& speech, QWidget* parent)
     layout->addWidget(countAnswers_);
     layout->addWidget(bringBackMissed_);
     layout->addWidget(readAloud_);
+    practiseWhatEachNeeds_->setObjectName(QStringLiteral("PractiseWhatEachPupilNeeds"));
+    layout->addWidget(practiseWhatEachNeeds_);
+    // In the order of QuickEnough.
+    //: Choice of "Quick enough": a right answer within 3 seconds counts towards knowing it.
+    quickEnough_->addItem(QCoreApplication::translate("DrillSettingsPage", "3 seconds"));
+    //: Choice of "Quick enough", the standard one.
+    quickEnough_->addItem(QCoreApplication::translate("DrillSettingsPage", "6 seconds"));
+    //: Choice of "Quick enough": every right answer counts, however long it took.
+    quickEnough_->addItem(QCoreApplication::translate("DrillSettingsPage", "Any time"));
+    quickEnough_->setObjectName(QStringLiteral("QuickEnough"));
+    //: Stands left of the list "3 seconds", "6 seconds", "Any time": how quickly a pupil's right
+    //: answer must come to count towards knowing the problem.
+    auto* quickCaption =
+        new QLabel(QCoreApplication::translate("DrillSettingsPage", "Quick enough"), this);
+    quickCaption->setBuddy(quickEnough_);
+    auto* quickRow = new QHBoxLayout;
+    quickRow->addWidget(quickCaption);
+    quickRow->addWidget(quickEnough_);
+    quickRow->addStretch();
+    layout->addLayout(quickRow);
     layout->addStretch();
     const QString unavailable = speech.unavailableReason();
     if (!unavailable.isEmpty()) {
@@ -51,20 +80,26 @@ void DrillSettingsPage::load(const SettingsStore& store) {
     const DrillOptions options = DrillOptions::Read(store);
     countAnswers_->setChecked(options.countAnswers);
     bringBackMissed_->setChecked(options.bringBackMissed);
-    // Shown as stored even where it is disabled: turning speech off is the user's choice, and a
-    // later machine with a voice reads aloud again.
-    readAloud_->setChecked(options.readAloud);
+    // Where nothing can read aloud the box shows what happens, nothing, rather than a tick that
+    // cannot be changed; the stored choice is kept for a later machine with a voice and a sound
+    // output.
+    storedReadAloud_ = options.readAloud;
+    readAloud_->setChecked(readAloud_->isEnabled() && options.readAloud);
+    practiseWhatEachNeeds_->setChecked(options.practiseWhatEachNeeds);
+    quickEnough_->setCurrentIndex(static_cast<int>(options.quickEnough));
 }
 
 QWidget* DrillSettingsPage::invalidControl(QString*) const {
-    return nullptr;  // any combination of the three can be kept
+    return nullptr;  // any combination of them can be kept
 }
 
 void DrillSettingsPage::store(SettingsStore& store) const {
     DrillOptions options;
     options.countAnswers = countAnswers_->isChecked();
     options.bringBackMissed = bringBackMissed_->isChecked();
-    options.readAloud = readAloud_->isChecked();
+    options.readAloud = readAloud_->isEnabled() ? readAloud_->isChecked() : storedReadAloud_;
+    options.practiseWhatEachNeeds = practiseWhatEachNeeds_->isChecked();
+    options.quickEnough = static_cast<QuickEnough>(quickEnough_->currentIndex());
     options.write(store);
 }
 

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Settings dialog's "Drill" tab: "Count my answers", "Bring back missed problems" and
 // "Read the problems aloud", each off until a user turns it on. Where nothing can read aloud the
-// last box is disabled, and its tooltip says why.
+// last box is disabled and unticked, and its tooltip says why; whether it was asked for stays
+// stored as it was. Below them the pupils' schedule: "Practise what each pupil needs" (on as
+// standard) and "Quick enough", the time a right answer may take to count.
 #pragma once
 
 #include "app/settings_page.h"
 
 class QCheckBox;
+class QComboBox;
 
 namespace tallimo {
 
@@ -25,6 +28,9 @@ class DrillSettingsPage final : public SettingsPage {
     QCheckBox* countAnswers_;
     QCheckBox* bringBackMissed_;
     QCheckBox* readAloud_;
+    bool storedReadAloud_ = false;
+    QCheckBox* practiseWhatEachNeeds_;
+    QComboBox* quickEnough_;
 };
 
 }  // namespace tallimo

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/program.h"
+#include "app/progress_command.h"
 #include "language/ui_catalogs.h"
 
 int main(int argc, char* argv[]) {
@@ -10,6 +11,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tallimo"));
     // The desktop's language, installed before the first control is built with its caption.
     const tallimo::UiCatalogs catalogs;
+    if (tallimo::AsksForProgressAlone(QApplication::arguments())) {
+        return tallimo::RunProgressAlone();
+    }
     tallimo::Program program;
     program.show();
     return QApplication::exec();

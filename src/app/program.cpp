@@ -5,11 +5,14 @@
 #include <QPushButton>
 
 #include "app/help_command.h"
+#include "app/no_pupils_yet.h"
 #include "app/own_levels_notice.h"
+#include "app/progress_window.h"
 #include "app/settings_command.h"
 #include "drill/drill_mode.h"
 #include "settings/level_settings.h"
 #include "settings/settings_store.h"
+#include "window/control_acts.h"
 #include "window/program_end.h"
 #include "worksheet/composer.h"
 #include "worksheet/generate_test.h"
@@ -31,24 +34,41 @@ Program::Program(ProgramSeams seams) : seams_(std::move(seams)) {
     }
     useSpeech_ =
         std::make_unique<ScopedSpeech>(seams_.speech != nullptr ? *seams_.speech : qtSpeech_);
+    if (seams_.calendar == nullptr) {
+        seams_.calendar = &localCalendar_;
+    }
+    // Nothing is opened here: the record's file is looked at when "Exercise" or the Pupils tab
+    // first needs it.
+    pupilRecord_ = std::make_unique<PupilRecordHolder>(seams_.pupilRecordPath);
     SettingsStore& settings = TheSettingsStore();
     form1_ = std::make_unique<Form1>(*seams_.buildClock);
     drillMode_ = std::make_unique<DrillMode>(*form1_, settings);
     drillMode_->setOptions(DrillOptions::Read(settings));
+    drillMode_->setPupilRecord(*pupilRecord_, *seams_.calendar);
     if (!seams_.printers) {
         seams_.printers = DefaultSystemPrinter;
     }
     planScreen_ = std::make_unique<PlanScreen>(*form1_, settings);
+    planScreen_->setPupils(*pupilRecord_, *seams_.calendar);
     generateTest_ =
         std::make_unique<GenerateTest>(*form1_, *planScreen_, settings, seams_.printers);
     previewCommand_ = std::make_unique<PreviewCommand>(*form1_, *generateTest_);
     settingsCommand_ = new SettingsCommand(*form1_, settings);
+    settingsCommand_->setPupils(
+        PupilsServices{pupilRecord_.get(), [this](QWidget* parent) { openProgress(parent, {}); }});
     ownLevelsNotice_ = new OwnLevelsNotice(*form1_);
     applyLevels();
     QObject::connect(settingsCommand_, &SettingsCommand::settingsChanged, form1_.get(), [this] {
         applyLevels();
         drillMode_->setOptions(DrillOptions::Read(TheSettingsStore()));
     });
+    QObject::connect(settingsCommand_, &SettingsCommand::dialogClosed, drillMode_.get(),
+                     &DrillMode::followClassList);
+    QObject::connect(
+        drillMode_.get(), &DrillMode::progressAsked, form1_.get(),
+        [this](const QString& pupilId) { openProgress(form1_.get(), pupilId.toStdString()); });
+    QObject::connect(settingsCommand_, &SettingsCommand::dialogClosed, planScreen_.get(),
+                     &PlanScreen::followClassList);
     connectHelpAndExit();
 }
 
@@ -64,15 +84,21 @@ void Program::applyLevels() {
     ownLevelsNotice_->setOwnLevels(levels->AnyOwn());
 }
 
+void Program::openProgress(QWidget* parent, const std::string& onlyPupilId) {
+    NoPupilsYet noPupils;
+    PupilRecord* record = pupilRecord_->existing();
+    OpenProgressWindow(parent, record != nullptr ? *record : noPupils, onlyPupilId,
+                       seams_.calendar->Today());
+}
+
 void Program::show() {
     form1_->show();
 }
 
 void Program::connectHelpAndExit() {
-    QObject::connect(form1_->control<QPushButton>(kHelpButton), &QPushButton::clicked, form1_.get(),
-                     [this] { OpenHelp(form1_.get(), *seams_.helpViewer, seams_.helpFolders); });
-    QObject::connect(form1_->control<QPushButton>(kExitButton), &QPushButton::clicked, form1_.get(),
-                     [] { EndProgram(); });
+    OnClick(form1_->control<QPushButton>(kHelpButton), form1_.get(),
+            [this] { OpenHelp(form1_.get(), *seams_.helpViewer, seams_.helpFolders); });
+    OnClick(form1_->control<QPushButton>(kExitButton), form1_.get(), [] { EndProgram(); });
 }
 
 }  // namespace tallimo

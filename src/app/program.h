@@ -5,9 +5,12 @@
 
 #include <QStringList>
 #include <memory>
+#include <string>
 
 #include "app/help_viewer.h"
+#include "drill/pupil_practice.h"
 #include "generation/build_guard.h"
+#include "record/pupil_record_holder.h"
 #include "speech/qt_speech.h"
 #include "window/form1.h"
 #include "worksheet/system_printer.h"
@@ -28,6 +31,9 @@ struct ProgramSeams {
     QStringList helpFolders;
     PrinterProvider printers;  // where printed worksheets go; the default printer when empty
     Speech* speech = nullptr;  // what reads problems aloud; Qt's text-to-speech when null
+    // The pupils' record file; the standard place ($XDG_DATA_HOME/Tallimo) when empty.
+    QString pupilRecordPath;
+    Calendar* calendar = nullptr;  // the pupils' days; the machine's local calendar when null
 };
 
 class Program {
@@ -43,19 +49,25 @@ class Program {
     GenerateTest& generateTest() { return *generateTest_; }
     PreviewCommand& previewCommand() { return *previewCommand_; }
     SettingsCommand& settingsCommand() { return *settingsCommand_; }
+    // The pupils' record, opened only when first needed.
+    PupilRecordHolder& pupilRecord() { return *pupilRecord_; }
     // Shows the main window with its welcome screen.
     void show();
 
   private:
     void connectHelpAndExit();
+    // The Progress window over the record (empty while there is none), for one pupil or all.
+    void openProgress(QWidget* parent, const std::string& onlyPupilId);
     // Reads the levels from the settings store into the drill, the worksheets and the notes.
     void applyLevels();
 
     SteadyMonotonicClock steadyClock_;
+    LocalCalendar localCalendar_;
     ProcessHelpViewerStarter processViewer_;
     ProgramSeams seams_;
     QtSpeech qtSpeech_;  // loads Qt's engine only when first asked
     std::unique_ptr<ScopedSpeech> useSpeech_;
+    std::unique_ptr<PupilRecordHolder> pupilRecord_;
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<DrillMode> drillMode_;
     std::unique_ptr<PlanScreen> planScreen_;

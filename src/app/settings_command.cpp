@@ -6,6 +6,7 @@
 
 #include "app/settings_dialog.h"
 #include "settings/settings_store.h"
+#include "window/control_acts.h"
 #include "window/form1.h"
 
 namespace tallimo {
@@ -36,14 +37,15 @@ SettingsCommand::SettingsCommand(Form1& form, SettingsStore& store)
 }
 
 void SettingsCommand::connectButton(const QString& name) {
-    connect(form_.control<QPushButton>(name), &QPushButton::clicked, this, [this] { open(); });
+    OnClick(form_.control<QPushButton>(name), this, [this] { open(); });
 }
 
 bool SettingsCommand::open() {
     if (store_.isLocked()) {
         return false;
     }
-    const bool stored = OpenSettings(&form_, store_);
+    const bool stored = OpenSettings(&form_, store_, pupils_);
+    emit dialogClosed();
     if (stored) {
         emit settingsChanged();
     }

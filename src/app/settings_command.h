@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "app/pupils_page.h"
+
 namespace tallimo {
 
 class Form1;
@@ -18,18 +20,24 @@ class SettingsCommand final : public QObject {
   public:
     SettingsCommand(Form1& form, SettingsStore& store);
 
+    // The Pupils tab's record and Progress window; without a record the dialog has no such tab.
+    void setPupils(PupilsServices pupils) { pupils_ = std::move(pupils); }
+
     // Opens the dialog as the buttons do; true when OK stored the changes.
     bool open();
 
   signals:
     // The dialog closed with OK: the store holds the new values.
     void settingsChanged();
+    // The dialog closed, with OK or not: the Pupils tab changes the class list at once.
+    void dialogClosed();
 
   private:
     void connectButton(const QString& name);
 
     Form1& form_;
     SettingsStore& store_;
+    PupilsServices pupils_;
 };
 
 }  // namespace tallimo

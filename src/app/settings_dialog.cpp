@@ -14,15 +14,24 @@
 #include "settings/settings_store.h"
 #include "speech/speech.h"
 #include "window/message_box.h"
+#include "window/scaled_indicators.h"
 
 namespace tallimo {
 
-std::vector<SettingsPage*> MakeSettingsPages() {
-    return {new LevelsPage, new WorksheetPageTab, new DrillSettingsPage(TheSpeech())};
+std::vector<SettingsPage*> MakeSettingsPages(const PupilsServices& pupils) {
+    std::vector<SettingsPage*> pages{new LevelsPage, new WorksheetPageTab,
+                                     new DrillSettingsPage(TheSpeech())};
+    if (pupils.record != nullptr) {
+        pages.push_back(new PupilsPage(pupils));
+    }
+    return pages;
 }
 
 SettingsDialog::SettingsDialog(SettingsStore& store, QWidget* parent)
     : SettingsDialog(store, MakeSettingsPages(), parent) {}
+
+SettingsDialog::SettingsDialog(SettingsStore& store, const PupilsServices& pupils, QWidget* parent)
+    : SettingsDialog(store, MakeSettingsPages(pupils), parent) {}
 
 SettingsDialog::SettingsDialog(SettingsStore& store, const std::vector<SettingsPage*>& pages,
                                QWidget* parent)
@@ -41,6 +50,8 @@ SettingsDialog::SettingsDialog(SettingsStore& store, const std::vector<SettingsP
     for (SettingsPage* page : pages) {
         addPage(page);
     }
+    // As large as the main window is drawn, as the save dialog and the messages are.
+    DrawAtWindowScale(*this);
 }
 
 void SettingsDialog::addPage(SettingsPage* page) {
@@ -65,8 +76,8 @@ void SettingsDialog::accept() {
     QDialog::accept();
 }
 
-bool OpenSettings(QWidget* parent, SettingsStore& store) {
-    SettingsDialog dialog(store, parent);
+bool OpenSettings(QWidget* parent, SettingsStore& store, const PupilsServices& pupils) {
+    SettingsDialog dialog(store, pupils, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 

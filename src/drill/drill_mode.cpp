@@ -4,19 +4,27 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 
 #include "drill/drill_texts.h"
+#include "drill/pupil_practice.h"
 #include "drill/remembered_choices.h"
+#include "drill/who_is_practising.h"
 #include "language/school_notation.h"
+#include "practice/level_allows.h"
 #include "practice/next_problem.h"
 #include "practice/spoken_problem.h"
+#include "record/pupil_record_holder.h"
 #include "speech/speech.h"
 #include "speech/spoken_words.h"
 #include "text/number_text.h"
+#include "window/control_acts.h"
 #include "window/form1.h"
 #include "window/message_box.h"
 
@@ -44,16 +52,14 @@ DrillMode::DrillMode(Form1& form, SettingsStore& settings)
           }
           form_.buildGuard().ThrowIfOverdue();
       }) {
-    connect(form_.control<QPushButton>(kExerciseButton), &QPushButton::clicked, this,
-            &DrillMode::exerciseClicked);
+    OnClick(form_.control<QPushButton>(kExerciseButton), this, [this] { exerciseClicked(); });
     // "Create a test" leaves the problem screen too; the plan screen does the rest.
-    connect(form_.control<QPushButton>(kCreateTestButton), &QPushButton::clicked, this, [this] {
+    OnClick(form_.control<QPushButton>(kCreateTestButton), this, [this] {
         dropRunningBuild();
         leaveDrill();
     });
     // Exit and the close box leave it as well; the summary comes before the program ends.
-    connect(form_.control<QPushButton>(kExitButton), &QPushButton::clicked, this,
-            &DrillMode::leaveDrill);
+    OnClick(form_.control<QPushButton>(kExitButton), this, [this] { leaveDrill(); });
     connect(&form_, &Form1::closing, this, &DrillMode::leaveDrill);
     connect(&form_, &Form1::groupBuilt, this, [this](ControlGroup group) {
         if (group == ControlGroup::Drill) {
@@ -66,21 +72,35 @@ DrillMode::DrillMode(Form1& form, SettingsStore& settings)
     connectAnswerKeys();
 }
 
+DrillMode::~DrillMode() = default;
+
+void DrillMode::setPupilRecord(PupilRecordHolder& record, Calendar& calendar) {
+    practice_ = std::make_unique<PupilPractice>(record, calendar);
+}
+
 void DrillMode::connectDrillControls() {
     KeepDrillChoices(form_.control<QComboBox>(kOperationList),
                      form_.control<QComboBox>(kDifficultyList),
                      form_.control<QComboBox>(kAnswerStyleList), settings_);
-    connect(form_.control<QPushButton>(kStartButton), &QPushButton::clicked, this,
-            &DrillMode::startClicked);
+    OnClick(form_.control<QPushButton>(kStartButton), this, [this] { startClicked(); });
     for (int slot = 1; slot <= 4; ++slot) {
-        connect(form_.control<QPushButton>(kAnswerButtons[slot - 1]), &QPushButton::clicked, this,
+        OnClick(form_.control<QPushButton>(kAnswerButtons[slot - 1]), this,
                 [this, slot] { answerClicked(slot); });
     }
-    connect(form_.control<QPushButton>(kTypedAnswerOkButton), &QPushButton::clicked, this,
-            &DrillMode::typedAnswerGiven);
+    OnClick(form_.control<QPushButton>(kTypedAnswerOkButton), this, [this] { typedAnswerGiven(); });
     // Enter in the answer box answers, as the OK button beside it does.
-    connect(form_.control<QLineEdit>(kTypedAnswerBox), &QLineEdit::returnPressed, this,
-            &DrillMode::typedAnswerGiven);
+    auto* box = form_.control<QLineEdit>(kTypedAnswerBox);
+    connect(box, &QLineEdit::returnPressed, this, [this, box] {
+        if (ControlActs(*box)) {
+            typedAnswerGiven();
+        }
+    });
+    form_.control<QLabel>(kPractisingLabel)->installEventFilter(this);
+    OnClick(form_.control<QPushButton>(kMyProgressButton), this, [this] {
+        if (practice_ != nullptr && practice_->pupil()) {
+            emit progressAsked(QString::fromStdString(practice_->pupil()->id));
+        }
+    });
 }
 
 void DrillMode::connectAnswerKeys() {
@@ -108,6 +128,22 @@ void DrillMode::leaveDrill() {
     }
     tally_.Reset();
     missed_.Clear();
+    if (practice_ != nullptr && practice_->recording()) {
+        if (!practice_->end()) {
+            //: Message when the drill is left and some of the pupil's answers could not be
+            //: written to the record (a full disk, say).
+            ShowMessage(&form_, QCoreApplication::translate("DrillMode",
+                                                            "Some answers could not be recorded."));
+        }
+        showPupil();
+    }
+}
+
+void DrillMode::followClassList() {
+    if (practice_ != nullptr && practice_->recording()) {
+        practice_->followClassList();
+        showPupil();
+    }
 }
 
 const AskedQuestion& DrillMode::question() const {
@@ -115,13 +151,81 @@ const AskedQuestion& DrillMode::question() const {
 }
 
 void DrillMode::exerciseClicked() {
+    if (whoIsPractising_ != nullptr) {
+        return;
+    }
+    // Only a record file that exists is opened: with no pupils nothing is asked or made.
+    PupilRecord* record = practice_ != nullptr ? practice_->record().existing() : nullptr;
+    if (record != nullptr) {
+        const RecordHealth health = record->health();
+        const std::vector<Pupil> pupils =
+            health == RecordHealth::kWritable ? practice_->record().pupils() : std::vector<Pupil>{};
+        if (health != RecordHealth::kWritable || !pupils.empty()) {
+            whoIsPractising_ =
+                new WhoIsPractising(pupils, QString::fromStdString(record->problemText()),
+                                    form_.backgroundPicture(), &form_);
+            whoIsPractising_->setAttribute(Qt::WA_DeleteOnClose);
+            connect(whoIsPractising_, &QDialog::finished, this, [this](int result) {
+                const std::optional<Pupil> chosen = whoIsPractising_->chosen();
+                whoIsPractising_ = nullptr;
+                // Escape leaves everything as it was, the drill going on included.
+                if (result == QDialog::Accepted) {
+                    dropRunningBuild();
+                    leaveDrill();
+                    practice_->begin(chosen);
+                    showSetUp();
+                }
+            });
+            whoIsPractising_->open();
+            return;
+        }
+    }
     dropRunningBuild();
     leaveDrill();
+    showSetUp();
+}
+
+void DrillMode::showSetUp() {
     form_.ensureGroup(ControlGroup::Drill);
     form_.hideWorksheetControls();
     form_.hideWelcomeLabels();
     form_.hideDrillControls();
     form_.setControlsVisible(kSetUpControls, true);
+    showPupil();
+}
+
+bool DrillMode::eventFilter(QObject* watched, QEvent* event) {
+    const bool refit = event->type() == QEvent::Resize || event->type() == QEvent::FontChange;
+    if (refit && watched == form_.control<QLabel>(kPractisingLabel)) {
+        fitPupilName();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void DrillMode::showPupil() {
+    if (!form_.isGroupBuilt(ControlGroup::Drill)) {
+        return;
+    }
+    const bool named = practice_ != nullptr && practice_->pupil().has_value();
+    fitPupilName();
+    const bool setUp = form_.control<QWidget>(kStartButton)->isVisibleTo(&form_);
+    const bool problem = form_.control<QWidget>(kQuestionLabel)->isVisibleTo(&form_);
+    form_.control<QLabel>(kPractisingLabel)->setVisible(named && (setUp || problem));
+    form_.setControlsVisible({kMyProgressButton}, named && setUp);
+}
+
+void DrillMode::fitPupilName() {
+    if (practice_ == nullptr || !practice_->pupil()) {
+        return;
+    }
+    auto* label = form_.control<QLabel>(kPractisingLabel);
+    //: Stands at the bottom of the drill's screens while a pupil chosen in "Who is
+    //: practising?" practises; %1 is the pupil's name.
+    const QString text = QCoreApplication::translate("DrillMode", "Practising: %1")
+                             .arg(QString::fromStdString(practice_->pupil()->name));
+    // A long name is cut short on screen; a screen reader reads it whole.
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, label->width()));
+    label->setAccessibleName(text);
 }
 
 void DrillMode::startClicked() {
@@ -137,8 +241,9 @@ void DrillMode::startClicked() {
     tally_.Reset();
     missed_.Clear();
 
-    holdFocusWhileHiding(kSetUpControls);
+    holdFocusWhileHiding(kSetUpControls + QStringList{kMyProgressButton});
     form_.setControlsVisible(kSetUpControls, false);
+    form_.setControlsVisible({kMyProgressButton}, false);
     form_.setControlsVisible({kQuestionLabel}, true);
     if (state.answerStyle == kMultipleChoice) {
         form_.setControlsVisible(
@@ -176,6 +281,8 @@ void DrillMode::checkAnswer(double given, const QString& givenText) {
     const DrillState& state = form_.drillState();
     const std::string& expected = state.expectedAnswerText;
     const bool right = given == NumericValue(expected);
+    // In the record before anything else happens: a program ended at the message keeps it.
+    recordAnswer(givenText, right);
     countAnswer(right);
     emit answerGiven(GivenAnswer{state.question, givenText.toStdString(), right});
     if (!right) {
@@ -184,6 +291,62 @@ void DrillMode::checkAnswer(double given, const QString& givenText) {
         }
         ShowMessage(&form_, WrongAnswerText(QString::fromStdString(expected),
                                             state.question.problem, state.notation));
+    }
+}
+
+std::string DrillMode::levelName(const DrillState& state) const {
+    if (levels_ != nullptr && IsLevelCode(state.operation, state.difficulty) &&
+        levels_->DrawsOwn(static_cast<Operation>(state.operation),
+                          static_cast<Difficulty>(state.difficulty))) {
+        return "own";
+    }
+    switch (state.difficulty) {
+        case kEasy:
+            return "easy";
+        case kMedium:
+            return "medium";
+        default:
+            return "difficult";
+    }
+}
+
+void DrillMode::recordAnswer(const QString& given, bool right) {
+    if (practice_ == nullptr || !practice_->recording()) {
+        return;
+    }
+    const DrillState& state = form_.drillState();
+    PupilPractice::Answer answer;
+    answer.problem = ShownProblem(state);
+    answer.given = given.toStdString();
+    answer.correct = right;
+    answer.level = levelName(state);
+    answer.answerStyle = state.answerStyle == kMultipleChoice ? "choices" : "typed";
+    practice_->answered(answer, options_.quickEnough);
+}
+
+bool DrillMode::scheduleNextProblem(DrillState& state,
+                                    const std::optional<DrillProblem>& justShown) {
+    if (practice_ == nullptr || !practice_->recording() || !options_.practiseWhatEachNeeds ||
+        !IsLevelCode(state.operation, state.difficulty)) {
+        return false;
+    }
+    const auto operation = static_cast<Operation>(state.operation);
+    const auto difficulty = static_cast<Difficulty>(state.difficulty);
+    LevelBook* levels = levels_.get();
+    state.repeatProblem = practice_->nextDue(
+        [&](const DrillProblem& problem) {
+            return LevelAllows(problem, operation, difficulty, levels);
+        },
+        justShown);
+    return true;
+}
+
+void DrillMode::drawAgainWhileKnown(DrillState& state,
+                                    const std::optional<DrillProblem>& justShown) {
+    for (int tries = 0;
+         tries < kMostRedrawsOfKnown && practice_->drawAgain(ShownProblem(state), justShown);
+         ++tries) {
+        BuildNextProblem(state, levels_.get(), form_, yield_);
     }
 }
 
@@ -224,8 +387,18 @@ void DrillMode::showTally() {
 }
 
 void DrillMode::sayProblem() {
-    TheSpeech().say(QString::fromStdString(
-        SpokenProblem(form_.drillState().question.problem, SpokenWordsOfLanguage())));
+    const QString text = QString::fromStdString(
+        SpokenProblem(ShownProblem(form_.drillState()), SpokenWordsOfLanguage()));
+    if (practice_ == nullptr || !practice_->recording()) {
+        TheSpeech().say(text);
+        return;
+    }
+    // A pupil's time starts once the problem has been read to them.
+    TheSpeech().sayThen(text, [self = QPointer<DrillMode>(this), problem = problemsShown_] {
+        if (self != nullptr && self->problemsShown_ == problem && self->practice_ != nullptr) {
+            self->practice_->problemShown();
+        }
+    });
 }
 
 bool DrillMode::buildNextProblem() {
@@ -244,16 +417,24 @@ bool DrillMode::buildNextProblem() {
     // problem of a drill); otherwise the chooser, if there is one, may pick the problem.
     const bool firstOfDrill = tally_.answered() == 0;
     state.repeatProblem.reset();
-    if (options_.bringBackMissed && !firstOfDrill) {
-        state.repeatProblem = missed_.Due(state.question.problem);
+    const std::optional<DrillProblem> justShown =
+        firstOfDrill ? std::nullopt : std::optional<DrillProblem>(state.question.problem);
+    if (options_.bringBackMissed && justShown) {
+        state.repeatProblem = missed_.Due(*justShown);
     }
     if (!state.repeatProblem && chooser_) {
         state.repeatProblem =
             chooser_(firstOfDrill ? std::nullopt : std::optional<AskedQuestion>(state.question));
     }
+    // A named pupil's due problems come after the missed ones of this drill.
+    const bool scheduled = !state.repeatProblem && scheduleNextProblem(state, justShown);
     bool shown = true;
     try {
+        const bool fresh = !state.repeatProblem;
         BuildNextProblem(state, levels_.get(), form_, yield_);
+        if (scheduled && fresh) {
+            drawAgainWhileKnown(state, justShown);
+        }
     } catch (const BuildCancelled&) {
         // The program is ending or the problem screen was left; the build has unwound and
         // nothing more is wanted of it.
@@ -263,8 +444,13 @@ bool DrillMode::buildNextProblem() {
     building_ = false;
     dropBuild_ = false;
     if (shown) {
+        ++problemsShown_;
         focusAnswer();
         emit questionAsked(state.question);
+        if (practice_ != nullptr && practice_->recording()) {
+            practice_->asked(ShownProblem(state));
+            practice_->problemShown();
+        }
         if (options_.readAloud) {
             sayProblem();
         }

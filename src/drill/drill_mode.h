@@ -9,6 +9,9 @@
 // missed problems back, and have problems read aloud.
 // What the drill asks and hears is told to whoever listens: questionAsked when a question is on
 // screen, answerGiven for each answer; a problem chooser may pick the next problem to ask.
+// With pupils in the record, "Exercise" first asks who is practising (drill/who_is_practising.h);
+// a named pupil's answers go into the record as they are given, and their schedule may choose the
+// next problem (drill/pupil_practice.h). Leaving the drill ends the pupil's practice.
 #pragma once
 
 #include <QObject>
@@ -17,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "drill/drill_options.h"
 #include "generation/asked_question.h"
@@ -28,13 +32,26 @@
 
 namespace tallimo {
 
+class Calendar;
 class Form1;
+class PupilPractice;
+class PupilRecordHolder;
 class SettingsStore;
+class WhoIsPractising;
 
 class DrillMode final : public QObject {
     Q_OBJECT
   public:
     DrillMode(Form1& form, SettingsStore& settings);
+    ~DrillMode() override;
+
+    // The pupils' record and the calendar their schedules count days by; without them nobody is
+    // asked who is practising and nothing is recorded.
+    void setPupilRecord(PupilRecordHolder& record, Calendar& calendar);
+    // The practice of the pupil chosen, null without a record.
+    PupilPractice* pupilPractice() const { return practice_.get(); }
+    // "Who is practising?" while it is open, else null.
+    WhoIsPractising* whoIsPractising() const { return whoIsPractising_; }
 
     // True while a problem is being built (the builders yield to the event loop meanwhile).
     bool isBuilding() const { return building_; }
@@ -61,15 +78,38 @@ class DrillMode final : public QObject {
     // counted, the summary says how it went. Then the count starts afresh.
     void leaveDrill();
 
+    // The Settings dialog closed: the pupil practising may have been renamed or removed.
+    void followClassList();
+
+  protected:
+    // Fits "Practising: Ana" to its label again whenever the label changes size or font.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   signals:
     // A question is on screen, ready to be answered (before it is read aloud).
     void questionAsked(const tallimo::AskedQuestion& question);
     // The pupil answered the question on screen: before the wrong-answer message, and before the
     // next problem is chosen and built.
     void answerGiven(const tallimo::GivenAnswer& answer);
+    // "My progress" was clicked for the pupil practising.
+    void progressAsked(const QString& pupilId);
 
   private:
     void exerciseClicked();
+    // The set-up screen, for the pupil chosen (none: nothing recorded).
+    void showSetUp();
+    // Shows or hides "Practising: Ana" and "My progress" for the pupil practising.
+    void showPupil();
+    // "Practising: Ana", cut short to the label's width.
+    void fitPupilName();
+    // The answer just given, for the pupil's record.
+    void recordAnswer(const QString& given, bool right);
+    // The pupil's schedule may choose the problem to build next; true when it did.
+    bool scheduleNextProblem(DrillState& state, const std::optional<DrillProblem>& justShown);
+    // A fresh draw the pupil knows already, or the one just asked, is drawn again a few times.
+    void drawAgainWhileKnown(DrillState& state, const std::optional<DrillProblem>& justShown);
+    // The level's name as the record keeps it.
+    std::string levelName(const DrillState& state) const;
     void startClicked();
     void answerClicked(int slot);
     void typedAnswerGiven();
@@ -99,10 +139,13 @@ class DrillMode final : public QObject {
     DrillOptions options_;
     DrillTally tally_;
     MissedProblemQueue missed_;
+    int problemsShown_ = 0;  // tells a reading's end which problem it belongs to
     bool building_ = false;
     bool dropBuild_ = false;
     std::shared_ptr<LevelBook> levels_;
     ProblemChooser chooser_;
+    std::unique_ptr<PupilPractice> practice_;
+    WhoIsPractising* whoIsPractising_ = nullptr;
 };
 
 }  // namespace tallimo

@@ -13,6 +13,10 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 // A whole number of digits only, within 0-9999.
 std::optional<int> ParseWhole(std::string_view digits) {
     if (digits.empty()) {
@@ -20,7 +24,7 @@ std::optional<int> ParseWhole(std::string_view digits) {
     }
     int value = 0;
     for (char c : digits) {
-        if (c < '0' || c > '9') {
+        if (!IsDigit(c)) {
             return std::nullopt;
         }
         value = value * 10 + (c - '0');
@@ -35,10 +39,18 @@ std::optional<int> ParseWhole(std::string_view digits) {
 
 std::optional<std::vector<int>> ParseNumberSet(std::string_view text) {
     std::string packed;
+    bool blankBefore = false;  // a blank since the last character kept
     for (char c : text) {
-        if (!IsBlank(c)) {
-            packed.push_back(c);
+        if (IsBlank(c)) {
+            blankBefore = true;
+            continue;
         }
+        // "2 3 4" is no list, and "10 000" no number a teacher would expect taken apart.
+        if (blankBefore && IsDigit(c) && !packed.empty() && IsDigit(packed.back())) {
+            return std::nullopt;
+        }
+        packed.push_back(c);
+        blankBefore = false;
     }
     if (packed.empty()) {
         return std::nullopt;

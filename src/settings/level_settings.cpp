@@ -91,14 +91,27 @@ LevelTexts ReadLevelTexts(const SettingsStore& store) {
 }
 
 void WriteLevelTexts(SettingsStore& store, const LevelTexts& texts) {
+    // What is left as the school (or the standard) has it stays the school's: compared by the
+    // numbers named, so "1 - 9" typed anew is still the standard "1-9".
+    const LevelTexts defaults = ReadLevelTexts(store.defaults());
+    const auto sameNumbers = [](const QString& a, const QString& b) {
+        return ParseNumberSet(a.toStdString()) == ParseNumberSet(b.toStdString());
+    };
     for (int i = 0; i < kLevelCount; ++i) {
-        store.write(LevelKey(i, "First"), texts.first[i].trimmed());
-        store.write(LevelKey(i, "Second"), texts.second[i].trimmed());
+        store.writeUnlessDefault(LevelKey(i, "First"), texts.first[i].trimmed(),
+                                 sameNumbers(texts.first[i], defaults.first[i]));
+        store.writeUnlessDefault(LevelKey(i, "Second"), texts.second[i].trimmed(),
+                                 sameNumbers(texts.second[i], defaults.second[i]));
     }
-    store.write(kNoCarrying, texts.rules.noCarrying);
-    store.write(kNoAnswersBelowZero, texts.rules.noAnswersBelowZero);
-    store.write(kNoBorrowing, texts.rules.noBorrowing);
-    store.write(kForm, kFormValues.at(static_cast<int>(texts.form)));
+    const LevelRules& rules = texts.rules;
+    store.writeUnlessDefault(kNoCarrying, rules.noCarrying,
+                             rules.noCarrying == defaults.rules.noCarrying);
+    store.writeUnlessDefault(kNoAnswersBelowZero, rules.noAnswersBelowZero,
+                             rules.noAnswersBelowZero == defaults.rules.noAnswersBelowZero);
+    store.writeUnlessDefault(kNoBorrowing, rules.noBorrowing,
+                             rules.noBorrowing == defaults.rules.noBorrowing);
+    store.writeUnlessDefault(kForm, kFormValues.at(static_cast<int>(texts.form)),
+                             texts.form == defaults.form);
 }
 
 std::shared_ptr<LevelBook> MakeLevelBook(const LevelTexts& texts) {

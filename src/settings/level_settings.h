@@ -34,6 +34,8 @@ struct LevelTexts {
 };
 
 LevelTexts ReadLevelTexts(const SettingsStore& store);
+// Stores what differs from the levels in force without the user's file (the school's or the
+// standard) and forgets what is set back to them, so a school's later change reaches the rest.
 void WriteLevelTexts(SettingsStore& store, const LevelTexts& texts);
 
 // The level 0-11 the texts describe; nothing when a text is not a list of numbers.

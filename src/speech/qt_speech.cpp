@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QTextToSpeech>
+#include <utility>
 
 #include "language/ui_language.h"
 
@@ -14,9 +15,21 @@ QLocale ProgramLocale() {
     return QLocale(UiLanguage());
 }
 
+QString NoSoundOutputReason() {
+    //: Tooltip of the disabled "Read the problems aloud" box: the computer has no sound output;
+    //: one or two short lines.
+    return QCoreApplication::translate("Speech",
+                                       "This computer has no sound output to read aloud with.");
+}
+
 }  // namespace
 
-QtSpeech::QtSpeech(QString engine) : engineName_(std::move(engine)) {}
+QtSpeech::QtSpeech(QString engine, std::function<SoundOutputs()> soundOutputs)
+    : engineName_(std::move(engine)), soundOutputs_(std::move(soundOutputs)) {
+    if (!soundOutputs_) {
+        soundOutputs_ = [] { return SystemSoundOutputs(); };
+    }
+}
 
 QtSpeech::~QtSpeech() = default;
 
@@ -33,6 +46,11 @@ void QtSpeech::prepare() {
             QCoreApplication::translate("Speech",
                                         "No speech engine is installed (qt6-speech-flite-plugin or "
                                         "qt6-speech-speechd-plugin).");
+        return;
+    }
+    // Without a sound output no engine can be heard; the box is disabled before it is offered.
+    if (soundOutputs_() == SoundOutputs::kNone) {
+        unavailable_ = NoSoundOutputReason();
         return;
     }
     speech_ = engineName_.isEmpty() ? std::make_unique<QTextToSpeech>()
@@ -72,15 +90,15 @@ void QtSpeech::prepare() {
         speech_.reset();
         return;
     }
-    // An engine may only find out when it first speaks that there is nothing to play the sound
-    // on; from then on the Drill tab says so.
+    // A sound output the system lists may still fail the engine when it first speaks; from then
+    // on the Drill tab says so.
     QObject::connect(speech_.get(), &QTextToSpeech::stateChanged, speech_.get(),
                      [this](QTextToSpeech::State state) {
                          if (state == QTextToSpeech::Error && unavailable_.isEmpty()) {
-                             //: Tooltip of the disabled "Read the problems aloud" box: the
-                             //: computer has no sound output; one or two short lines.
-                             unavailable_ = QCoreApplication::translate(
-                                 "Speech", "This computer has no sound output to read aloud with.");
+                             unavailable_ = NoSoundOutputReason();
+                         }
+                         if (state != QTextToSpeech::Speaking && whenSaid_) {
+                             std::exchange(whenSaid_, nullptr)();
                          }
                      });
 }
@@ -92,8 +110,21 @@ QString QtSpeech::unavailableReason() {
 
 void QtSpeech::say(const QString& text) {
     prepare();
+    // What waited for the last text's end waits no longer: this one cuts it short.
+    whenSaid_ = nullptr;
     if (speech_ != nullptr && unavailable_.isEmpty()) {
         speech_->say(text);
+    }
+}
+
+void QtSpeech::sayThen(const QString& text, std::function<void()> done) {
+    say(text);
+    // Engines tell of the end of a text when they are ready again, some only after a while; the
+    // time that started when the problem showed runs until then.
+    if (speech_ != nullptr && unavailable_.isEmpty()) {
+        whenSaid_ = std::move(done);
+    } else if (done) {
+        done();
     }
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace tallimo {
@@ -18,6 +19,14 @@ class Speech {
     // Says the text, cutting short whatever was being said. Does nothing where speech is not
     // available.
     virtual void say(const QString& text) = 0;
+    // Says the text as say() does and calls done once it has been said: at once where nothing
+    // is said. A pupil's time to answer starts from there.
+    virtual void sayThen(const QString& text, std::function<void()> done) {
+        say(text);
+        if (done) {
+            done();
+        }
+    }
 };
 
 // The speech in use: the one the program set up (Qt's, or a test's) with a ScopedSpeech; before

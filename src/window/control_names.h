@@ -26,6 +26,10 @@ inline const QString kAnswerStyleList = QStringLiteral("Combo3");
 inline const QString kStartButton = QStringLiteral("startbutton");
 inline const QString kDrillSettingsButton = QStringLiteral("Command12");
 inline const QString kDrillOwnLevelsNotice = QStringLiteral("Label11");
+// While a pupil chosen in "Who is practising?" practises: their name, on the set-up and problem
+// screens, and the way to their progress on the set-up screen.
+inline const QString kPractisingLabel = QStringLiteral("Label14");
+inline const QString kMyProgressButton = QStringLiteral("myProgressButton");
 
 // The drill's problem.
 inline const QString kQuestionLabel = QStringLiteral("Label6");
@@ -47,6 +51,8 @@ inline const QString kGenerateTestButton = QStringLiteral("Command10");
 inline const QString kPreviewButton = QStringLiteral("Command14");
 inline const QString kWorksheetSettingsButton = QStringLiteral("Command13");
 inline const QString kWorksheetOwnLevelsNotice = QStringLiteral("Label12");
+// Only while there are pupils: a worksheet for each of them.
+inline const QString kSheetForEachPupilBox = QStringLiteral("Check4");
 
 // The plan's twelve cells and their arrows, 0 to 11 along the rows.
 inline QString PlanCellName(int index) {

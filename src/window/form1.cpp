@@ -22,6 +22,7 @@
 #include "window/form1_controls.h"
 #include "window/keep_on_screen.h"
 #include "window/program_end.h"
+#include "window/scaled_indicators.h"
 #include "window/up_down_control.h"
 #include "window/window_background.h"
 #include "window/window_font.h"
@@ -161,6 +162,9 @@ void Form1::createControls(ControlGroup group) {
         widget->setObjectName(spec.name);
         widget->setGeometry(TwipsToPixels(spec.twips));
         widget->setFont(FontFor(spec.font));
+        if (spec.kind == ControlKind::CheckBox) {
+            ScaleIndicator(*widget);
+        }
         widget->setVisible(spec.visibleAtStart);
     }
     if (group == ControlGroup::Drill) {
@@ -320,7 +324,22 @@ void Form1::placeControls() {
         QWidget* widget = control<QWidget>(spec.name);
         widget->setGeometry(TwipsToPixels(spec.twips));
         widget->setFont(FontFor(spec.font));
+        if (spec.kind == ControlKind::CheckBox) {
+            ScaleIndicator(*widget);
+        }
     }
+    // Whichever screen the scale changed on, the drill's texts are fitted at the new scale, so
+    // the problem on screen and every later one keep the window's size.
+    fitDrillTexts();
+}
+
+QFont Form1::ownFont(const QString& name) const {
+    for (const ControlSpec& spec : Form1Controls()) {
+        if (spec.name == name) {
+            return FontFor(spec.font);
+        }
+    }
+    return font();
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {

@@ -99,6 +99,11 @@ class Form1 final : public QWidget, public DrillView {
     void applyScale(int percent);
     // Every built control at its place and in its font at the windows' scale.
     void placeControls();
+    // The control's font from the table, at the windows' scale in force.
+    QFont ownFont(const QString& name) const;
+    // The question and the answers shown again in their own fonts at the scale in force, made
+    // smaller where they would run past their controls' edges.
+    void fitDrillTexts();
 
     // Kept as decoded, one grey byte a pixel: painting reads it directly, and it holds a quarter
     // of what a screen-format pixmap would.

@@ -111,6 +111,18 @@ std::vector<ControlSpec> BuildTable() {
     table.push_back(Button(kDrill, kDrillSettingsButton, QT_TRANSLATE_NOOP("Form1", "Settings"),
                            {2760, 240, 1335, 375}, false));
 
+    // Left of "Start", below the answer style's caption, while a pupil practises
+    // (drill/drill_mode.h).
+    //: Button of the drill set-up while a pupil chosen in "Who is practising?" practises: opens
+    //: that pupil's progress. One line of 113 pixels.
+    table.push_back(Button(kDrill, kMyProgressButton, QT_TRANSLATE_NOOP("Form1", "My progress"),
+                           {1080, 2760, 1695, 375}, false));
+    // The pupil's name, "Practising: Ana", in the bottom row right of "Exit", free on the set-up
+    // and the problem screens alike; a name too long for it is cut short with an ellipsis.
+    ControlSpec practising = Label(kDrill, kPractisingLabel, "", {1200, 3360, 4215, 255});
+    practising.alignment = Qt::AlignRight | Qt::AlignTop;
+    table.push_back(practising);
+
     // Below "Help" in free space, while a level differs from the standard
     // (app/own_levels_notice.h).
     //: Stands on the drill set-up screen and the worksheet plan when the teacher has changed the
@@ -192,6 +204,13 @@ std::vector<ControlSpec> BuildTable() {
     //: line of 63 pixels.
     table.push_back(Button(kWorksheet, kPreviewButton, QT_TRANSLATE_NOOP("Form1", "Preview"),
                            {4440, 2880, 975, 375}, false));
+    // In the bottom row right of "Exit", free on the plan screen; shown only while there are
+    // pupils (worksheet/plan_screen.h). Reached after "Preview", before "Settings".
+    //: Check box of the worksheet screen, shown once pupils are added: "Generate test" makes one
+    //: worksheet for each pupil, with their own problems and name. One line of 281 pixels.
+    table.push_back(Kind(kWorksheet, kSheetForEachPupilBox, ControlKind::CheckBox,
+                         QT_TRANSLATE_NOOP("Form1", "A sheet for each pupil"),
+                         {1200, 3360, 4215, 255}));
     // The plan screen's way to the Settings dialog, where the drill set-up has its own.
     table.push_back(Button(kWorksheet, kWorksheetSettingsButton,
                            QT_TRANSLATE_NOOP("Form1", "Settings"), {2760, 240, 1335, 375}, false));

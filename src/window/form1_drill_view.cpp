@@ -17,14 +17,8 @@ const char* const kAnswerButtons[] = {"Command5", "Command6", "Command7", "Comma
 // Shows the text in the control's own font, or, when a teacher's large numbers would run past
 // the control's edges there, in the largest smaller size that fits (never below 6 points). The
 // standard levels' numbers always fit, and keep the control's own font.
-void FitToWidth(QWidget* control, const QString& text, int room) {
-    const char* const kOwnFont = "tallimoOwnFont";
-    QVariant own = control->property(kOwnFont);
-    if (!own.isValid()) {
-        own = control->font();
-        control->setProperty(kOwnFont, own);
-    }
-    QFont font = own.value<QFont>();
+void FitToWidth(QWidget* control, const QFont& own, const QString& text, int room) {
+    QFont font = own;
     while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() > 6) {
         font.setPointSizeF(font.pointSizeF() - 0.5);
     }
@@ -39,7 +33,7 @@ void Form1::ShowQuestion(const std::string& text) {
     ensureGroup(ControlGroup::Drill);
     auto* question = control<QLabel>(kQuestionLabel);
     const QString shown = QString::fromStdString(text);
-    FitToWidth(question, shown, question->contentsRect().width());
+    FitToWidth(question, ownFont(kQuestionLabel), shown, question->contentsRect().width());
     question->setText(shown);
 }
 
@@ -49,10 +43,23 @@ void Form1::ShowChoices(const std::string& text1, const std::string& text2,
     for (int i = 0; i < 4; ++i) {
         auto* button = control<QPushButton>(QLatin1String(kAnswerButtons[i]));
         const QString caption = QString::fromStdString(*texts[i]);
-        FitToWidth(button, caption, button->width());
+        FitToWidth(button, ownFont(button->objectName()), caption, button->width());
         button->setText(caption);
         // A screen reader reads the number the button offers.
         button->setAccessibleName(caption);
+    }
+}
+
+void Form1::fitDrillTexts() {
+    if (!isGroupBuilt(ControlGroup::Drill)) {
+        return;
+    }
+    auto* question = control<QLabel>(kQuestionLabel);
+    FitToWidth(question, ownFont(kQuestionLabel), question->text(),
+               question->contentsRect().width());
+    for (const char* name : kAnswerButtons) {
+        auto* button = control<QPushButton>(QLatin1String(name));
+        FitToWidth(button, ownFont(button->objectName()), button->text(), button->width());
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "window/control_acts.h"
 #include "window/window_scale.h"
 
 namespace tallimo {
@@ -81,8 +82,17 @@ UpDownControl::UpDownControl(QWidget* parent)
     layout->addWidget(down_);
     // A spin control steps when its arrow goes down, not when it comes up: a press is one step,
     // and every repeat while it is held (the button says pressed again) is another.
-    connect(up_, &QToolButton::pressed, this, &UpDownControl::upClicked);
-    connect(down_, &QToolButton::pressed, this, &UpDownControl::downClicked);
+    // An arrow a user cannot reach (the plan hidden behind the drill) steps nothing.
+    connect(up_, &QToolButton::pressed, this, [this] {
+        if (ControlActs(*up_)) {
+            emit upClicked();
+        }
+    });
+    connect(down_, &QToolButton::pressed, this, [this] {
+        if (ControlActs(*down_)) {
+            emit downClicked();
+        }
+    });
 }
 
 void UpDownControl::setAccessibleBaseName(const QString& base) {

@@ -15,21 +15,21 @@ namespace tallimo {
 namespace {
 
 // Exactly 1 at the standard scale, so standard fonts are the sizes asked for.
-double ScaleFactor() {
-    return WindowScalePercent() / double(kStandardScale);
+double ScaleFactor(int percent) {
+    return percent / double(kStandardScale);
 }
 
 // The font's point size times the windows' scale, in whole pixels of the screen and always a little
 // short of the proportional size: hinting rounds a font's height and widths up and down, so they
 // do not grow in proportion, and a text that fits its control at the standard size must still fit
 // it larger. (Measuring each size instead would load fonts before the window first shows.)
-double ScaledPointSize(double pointSize) {
-    if (WindowScalePercent() == kStandardScale) {
+double ScaledPointSize(double pointSize, int percent = WindowScalePercent()) {
+    if (percent == kStandardScale) {
         return pointSize;
     }
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double pixelsPerPoint = (screen != nullptr ? screen->logicalDotsPerInchY() : 96) / 72;
-    const double proportional = pointSize * ScaleFactor() * pixelsPerPoint;
+    const double proportional = pointSize * ScaleFactor(percent) * pixelsPerPoint;
     const double pixels = std::max(1.0, std::ceil(proportional - 1e-6) - 1);
     return pixels / pixelsPerPoint;
 }
@@ -48,11 +48,19 @@ QFont WindowFont(double pointSize, bool bold) {
 }
 
 QFont ScaledFont(const QFont& font) {
+    return ScaledFont(font, WindowScalePercent());
+}
+
+QFont ScaledFont(const QFont& font, int percent) {
     QFont scaled = font;
+    if (percent == kStandardScale) {
+        return scaled;
+    }
     if (font.pointSizeF() > 0) {
-        scaled.setPointSizeF(ScaledPointSize(font.pointSizeF()));
+        scaled.setPointSizeF(ScaledPointSize(font.pointSizeF(), percent));
     } else if (font.pixelSize() > 0) {
-        scaled.setPixelSize(std::max(1, int(std::ceil(font.pixelSize() * ScaleFactor())) - 1));
+        scaled.setPixelSize(
+            std::max(1, int(std::ceil(font.pixelSize() * ScaleFactor(percent))) - 1));
     }
     return scaled;
 }

@@ -11,7 +11,8 @@ namespace tallimo {
 // whole pixel size just short of the proportional one).
 QFont WindowFont(double pointSize, bool bold = false);
 
-// Another font (the application's, in a message box) at the windows' scale.
+// Another font (the application's, in a message box) at the windows' scale, or at the one given.
 QFont ScaledFont(const QFont& font);
+QFont ScaledFont(const QFont& font, int percent);
 
 }  // namespace tallimo

@@ -49,12 +49,12 @@ Operation OperationOf(SheetOperation operation) {
 }
 
 // A section of a teacher's level: a deck of its problems, each asked as the form says.
-bool DrawLevelSection(ComposerState& s, const Section& section, WorksheetSink& sink) {
+bool DrawLevelSection(ComposerState& s, const Section& section, WorksheetSink& sink, int from) {
     const Operation operation = OperationOf(section.operation);
     const LevelProblems& problems = s.levels->Problems(operation, section.difficulty);
     RandomSource& random = CurrentRandomSource();
     LevelDeck deck(problems.Count());
-    for (s.sheetIndex = 1; s.sheetIndex <= s.sheetCount; ++s.sheetIndex) {
+    for (s.sheetIndex = from; s.sheetIndex <= s.sheetCount; ++s.sheetIndex) {
         LevelProblem problem;
         problem.operation = operation;
         problem.numbers = problems.At(deck.Next(random));
@@ -73,8 +73,9 @@ bool DrawLevelSection(ComposerState& s, const Section& section, WorksheetSink& s
     return true;
 }
 
-bool DrawSection(ComposerState& s, const Section& section, WorksheetSink& sink, BuildYield& yield) {
-    for (s.sheetIndex = 1; s.sheetIndex <= s.sheetCount; ++s.sheetIndex) {
+bool DrawSection(ComposerState& s, const Section& section, WorksheetSink& sink, BuildYield& yield,
+                 int from) {
+    for (s.sheetIndex = from; s.sheetIndex <= s.sheetCount; ++s.sheetIndex) {
         if (section.operation == SheetOperation::kDivision) {
             while (!IsAcceptedDivision(s.sheetFirst, s.sheetSecond, s.sheetLastDividend)) {
                 yield.Yield();
@@ -87,6 +88,30 @@ bool DrawSection(ComposerState& s, const Section& section, WorksheetSink& sink, 
             s.sheetSecond = GenerateRandomIn(section.secondLow, section.secondHigh);
         }
         if (!WriteExToFile(s, sink, sink.PrintIt())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Writes the problems chosen for the section, each as the problem it is (a missing number asked
+// where the record has one); the fresh draws that follow go on after them. False when the sink
+// failed.
+bool WriteChosen(ComposerState& s, const std::vector<DrillProblem>& chosen, WorksheetSink& sink) {
+    for (const DrillProblem& own : chosen) {
+        LevelProblem problem;
+        problem.operation = static_cast<Operation>(own.operation);
+        problem.numbers = {static_cast<int>(own.first), static_cast<int>(own.second)};
+        problem.asked = own.missing == 1   ? AskedPart::kFirst
+                        : own.missing == 2 ? AskedPart::kSecond
+                                           : AskedPart::kAnswer;
+        s.sheetFirst = static_cast<double>(own.first);
+        s.sheetSecond = static_cast<double>(own.second);
+        if (s.sheetOperation == SheetOperation::kDivision) {
+            s.sheetLastDividend = s.sheetFirst;  // the next fresh division takes another dividend
+        }
+        if (!sink.WriteProblem(SheetProblem{s.sheetFirst, s.sheetOperation, s.sheetSecond},
+                               ProblemLine(problem, sink.PrintIt()))) {
             return false;
         }
     }
@@ -150,15 +175,27 @@ bool WriteExToFile(ComposerState& s, WorksheetSink& sink, bool PrintIt) {
                                  DecimalText(s.sheetSecond) + (PrintIt ? " = ....." : " ="));
 }
 
-bool Compose(ComposerState& s, const PlanCellText& cells, WorksheetSink& sink, BuildYield& yield) {
+bool Compose(ComposerState& s, const PlanCellText& cells, WorksheetSink& sink, BuildYield& yield,
+             const SectionChoice& own) {
     for (const Section& section : kSections) {
         s.sheetOperation = section.operation;
         s.sheetOperator = SignFor(section.operation, sink.PrintIt());
         s.sheetCount = CountFromText(cells(section.cell));
-        const bool ownLevel =
-            s.levels && s.levels->DrawsOwn(OperationOf(section.operation), section.difficulty);
-        if (!(ownLevel ? DrawLevelSection(s, section, sink)
-                       : DrawSection(s, section, sink, yield))) {
+        const Operation operation = OperationOf(section.operation);
+        std::vector<DrillProblem> chosen;
+        if (own && s.sheetCount > 0) {
+            chosen = own(operation, section.difficulty, s.sheetCount);
+            if (chosen.size() > static_cast<std::size_t>(s.sheetCount)) {
+                chosen.resize(static_cast<std::size_t>(s.sheetCount));
+            }
+        }
+        if (!WriteChosen(s, chosen, sink)) {
+            return false;
+        }
+        const int from = static_cast<int>(chosen.size()) + 1;
+        const bool ownLevel = s.levels && s.levels->DrawsOwn(operation, section.difficulty);
+        if (!(ownLevel ? DrawLevelSection(s, section, sink, from)
+                       : DrawSection(s, section, sink, yield, from))) {
             return false;
         }
     }
@@ -166,8 +203,8 @@ bool Compose(ComposerState& s, const PlanCellText& cells, WorksheetSink& sink, B
 }
 
 bool GeneratePrintable(ComposerState& s, const PlanCellText& cells, WorksheetSink& printerSink,
-                       BuildYield& yield) {
-    return Compose(s, cells, printerSink, yield);
+                       BuildYield& yield, const SectionChoice& own) {
+    return Compose(s, cells, printerSink, yield, own);
 }
 
 }  // namespace tallimo

@@ -8,8 +8,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "generation/build_yield.h"
+#include "generation/drill_problem.h"
 #include "generation/level_book.h"
 
 namespace tallimo {
@@ -69,13 +71,19 @@ std::string ProblemLine(const LevelProblem& problem, bool PrintIt);
 // sink the problem (with sheetOperation) along with it.
 bool WriteExToFile(ComposerState& state, WorksheetSink& sink, bool PrintIt);
 
-// Runs the twelve sections into the sink, yielding between division attempts. Returns false when
-// the sink failed and the rest of the composition was dropped.
+// A section's own problems, asked before its fresh draws: at most count of them for the operation
+// and level (a pupil's due and learning problems). Empty: every problem is drawn afresh.
+using SectionChoice =
+    std::function<std::vector<DrillProblem>(Operation operation, Difficulty difficulty, int count)>;
+
+// Runs the twelve sections into the sink, yielding between division attempts; each section asks
+// what own chooses for it first and draws the rest. Returns false when the sink failed and the
+// rest of the composition was dropped.
 bool Compose(ComposerState& state, const PlanCellText& cells, WorksheetSink& sink,
-             BuildYield& yield);
+             BuildYield& yield, const SectionChoice& own = {});
 
 // The printer's entry point: Compose with a sink whose PrintIt is set.
 bool GeneratePrintable(ComposerState& state, const PlanCellText& cells, WorksheetSink& printerSink,
-                       BuildYield& yield);
+                       BuildYield& yield, const SectionChoice& own = {});
 
 }  // namespace tallimo

@@ -226,8 +226,17 @@ void Dialog::Text1_Change() {
     showQuestion();
 }
 
-SaveResult Dialog::save(const QString& filePath) {
+SaveResult Dialog::save(const QString& filePath, const std::vector<PupilSheet>& pupils) {
     // The name decides the format, whatever the list was last left at.
+    if (!pupils.empty()) {
+        if (IsPdfFileName(filePath)) {
+            return SavePupilPdfWorksheets(filePath, context_.printedHeading(), pupils,
+                                          context_.cells, *context_.yield, context_.answerKey(),
+                                          context_.page());
+        }
+        return SavePupilWorksheetFiles(filePath, pupils, context_.cells, *context_.yield,
+                                       context_.answerKey());
+    }
     if (IsPdfFileName(filePath)) {
         return SavePdfWorksheetFile(filePath, context_.printedHeading(), context_.cells,
                                     *context_.yield, context_.answerKey(), context_.page());
@@ -252,10 +261,13 @@ void Dialog::OKButton_Click() {
         return;
     }
     const QString filePath = WorksheetFilePath(dir1_->path(), text1_->text());
+    const std::vector<PupilSheet> pupils = context_.pupilSheets();
+    // A PDF file holds every pupil's worksheet; a text file becomes one file for each pupil.
+    const bool fileEach = !pupils.empty() && !IsPdfFileName(filePath);
     writing_ = true;
     SaveResult saved = SaveResult::kNotSaved;
     try {
-        saved = save(filePath);
+        saved = save(filePath, pupils);
     } catch (const BuildCancelled&) {
         writing_ = false;
         return;  // the program is ending; the file was left as it was
@@ -268,6 +280,14 @@ void Dialog::OKButton_Click() {
             this,
             Text(QT_TRANSLATE_NOOP(
                 "Dialog", "Could not create the file. The earlier file could not be restored.")));
+        return;
+    }
+    if (!saved && fileEach) {
+        //: A worksheet file for each pupil was asked for, and one of them could not be written
+        //: (no right to write there, a full disk); the dialog stays open.
+        ShowMessage(
+            this, Text(QT_TRANSLATE_NOOP(
+                      "Dialog", "Could not create the pupils' files. None of them was written.")));
         return;
     }
     if (!saved) {

@@ -13,6 +13,7 @@
 #include <QImage>
 
 #include "worksheet/file_save.h"
+#include "worksheet/pupil_sheet.h"
 
 class QComboBox;
 class QLabel;
@@ -61,7 +62,8 @@ class Dialog final : public QDialog {
     void unload();
     // Label1 asks where the file goes, in the words of the file type chosen.
     void showQuestion();
-    SaveResult save(const QString& filePath);
+    // One worksheet, or every pupil's when they are given.
+    SaveResult save(const QString& filePath, const std::vector<PupilSheet>& pupils);
 
     WorksheetContext& context_;
     QImage background_;

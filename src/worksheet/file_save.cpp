@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "worksheet/in_place_write.h"
@@ -188,6 +189,74 @@ SaveResult SaveFilePair(const QString& firstPath, const QString& secondPath,
     }
     if (!aside.isEmpty()) {
         QFile::remove(aside);
+    }
+    return SaveResult::kSaved;
+}
+
+SaveResult SaveFileGroup(const QStringList& paths, const FileGroupWriter& write) {
+    QStringList files;
+    for (const QString& path : paths) {
+        const QString file = FileBehind(path);
+        const QFileInfo target(file);
+        if (target.exists() && !target.isFile()) {
+            return SaveResult::kNotSaved;
+        }
+        for (const QString& earlier : files) {
+            if (LeadToOneFile(earlier, file)) {
+                return SaveResult::kNotSaved;  // the later would replace the earlier
+            }
+        }
+        files << file;
+    }
+    std::vector<std::unique_ptr<QSaveFile>> saves;
+    std::vector<QIODevice*> devices;
+    for (const QString& file : files) {
+        saves.push_back(std::make_unique<QSaveFile>(file));
+        if (!saves.back()->open(QIODevice::WriteOnly)) {
+            return SaveResult::kNotSaved;  // an unfinished QSaveFile removes its temporary file
+        }
+        devices.push_back(saves.back().get());
+    }
+    const auto cancelFrom = [&saves](std::size_t first) {
+        for (std::size_t i = first; i < saves.size(); ++i) {
+            saves[i]->cancelWriting();
+        }
+    };
+    bool written = write(devices);
+    for (const auto& save : saves) {
+        written = written && Flushed(*save);
+    }
+    if (!written) {
+        cancelFrom(0);
+        return SaveResult::kNotSaved;
+    }
+    // Every file is complete beside its name. Each goes in place with any earlier file of its name
+    // kept aside, so that if a later one then cannot, those already in place are taken back.
+    std::vector<QString> asides(files.size());
+    const auto takeBack = [&](std::size_t placed) {
+        for (std::size_t i = 0; i < placed; ++i) {
+            QFile::remove(files[static_cast<qsizetype>(i)]);
+            PutBack(asides[i], files[static_cast<qsizetype>(i)]);
+        }
+    };
+    for (std::size_t i = 0; i < saves.size(); ++i) {
+        const QString& file = files[static_cast<qsizetype>(i)];
+        if (!SetAside(file, &asides[i])) {
+            cancelFrom(i);
+            takeBack(i);
+            return SaveResult::kNotSaved;
+        }
+        if (!saves[i]->commit()) {
+            PutBack(asides[i], file);
+            cancelFrom(i + 1);
+            takeBack(i);
+            return SaveResult::kNotSaved;
+        }
+    }
+    for (const QString& aside : asides) {
+        if (!aside.isEmpty()) {
+            QFile::remove(aside);
+        }
     }
     return SaveResult::kSaved;
 }

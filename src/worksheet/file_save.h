@@ -5,7 +5,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <vector>
 
 class QIODevice;
 
@@ -14,6 +16,8 @@ namespace tallimo {
 // Writes the whole content onto an open device; false when the device failed.
 using FileWriter = std::function<bool(QIODevice& device)>;
 using FilePairWriter = std::function<bool(QIODevice& first, QIODevice& second)>;
+// Writes the content of every file, each onto its open device, in the order of their names.
+using FileGroupWriter = std::function<bool(const std::vector<QIODevice*>& devices)>;
 
 // What became of a save: true when the file was written whole.
 class SaveResult {
@@ -47,5 +51,10 @@ SaveResult SaveFile(const QString& filePath, const FileWriter& write);
 // that lead to one file.
 SaveResult SaveFilePair(const QString& firstPath, const QString& secondPath,
                         const FilePairWriter& write);
+
+// Creates or replaces every file, or none, as SaveFilePair does for two: any failure leaves no
+// half-written file and every earlier file of those names as it was; so do two names that lead
+// to one file.
+SaveResult SaveFileGroup(const QStringList& paths, const FileGroupWriter& write);
 
 }  // namespace tallimo

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "settings/settings_store.h"
+#include "window/control_acts.h"
 #include "window/form1.h"
 #include "window/message_box.h"
 #include "worksheet/composer.h"
@@ -30,10 +31,11 @@ GenerateTest::GenerateTest(Form1& form, const PlanScreen& plan, SettingsStore& s
     context_.answerKey = [this] { return answerKeyWanted(); };
     context_.printedHeading = [this] { return printedHeading(); };
     context_.page = [] { return ReadWorksheetPage(TheSettingsStore()); };
+    context_.pupilSheets = [&plan] { return plan.pupilSheets(); };
     context_.yield = &yield_;
     // "Generate test" exists once the worksheet controls are built.
     const auto connectGenerate = [this] {
-        connect(form_.control<QPushButton>(kGenerateTestButton), &QPushButton::clicked, this,
+        OnClick(form_.control<QPushButton>(kGenerateTestButton), this,
                 [this] { Command10_Click(); });
     };
     connect(&form, &Form1::groupBuilt, this, [connectGenerate](ControlGroup group) {
@@ -129,6 +131,21 @@ bool GenerateTest::composePrintable(WorksheetSink& sink) {
     return GeneratePrintable(TheComposerState(), context_.cells, sink, yield_);
 }
 
+std::vector<NamedComposer> GenerateTest::pupilComposers(const std::vector<PupilSheet>& pupils) {
+    loadDialog();  // as for one printed worksheet: what a load does to the composer comes first
+    std::vector<NamedComposer> composers;
+    for (const PupilSheet& sheet : pupils) {
+        composers.push_back(
+            {QString::fromStdString(sheet.name), [this, &sheet](WorksheetSink& sink) {
+                 ComposerState& state = TheComposerState();
+                 return GeneratePrintable(
+                     state, context_.cells, sink, yield_,
+                     PupilSectionChoice(sheet.facts, sheet.today, state.levels));
+             }});
+    }
+    return composers;
+}
+
 void GenerateTest::printWorksheet() {
     const std::unique_ptr<QPrinter> printer = printers_ ? printers_() : nullptr;
     if (printer == nullptr) {
@@ -150,10 +167,17 @@ void GenerateTest::printWorksheet() {
         return;
     }
     const QPixmap heading = printedHeading();
+    const std::vector<PupilSheet> pupils = context_.pupilSheets();
     try {
-        PrintWorksheet(
-            printer.get(), heading, [this](WorksheetSink& sink) { return composePrintable(sink); },
-            answerKeyWanted(), context_.page());
+        if (pupils.empty()) {
+            PrintWorksheet(
+                printer.get(), heading,
+                [this](WorksheetSink& sink) { return composePrintable(sink); }, answerKeyWanted(),
+                context_.page());
+        } else {
+            PrintPupilWorksheets(printer.get(), heading, pupilComposers(pupils), answerKeyWanted(),
+                                 context_.page());
+        }
     } catch (const BuildCancelled&) {
         // The program is ending; the job was thrown away.
     }

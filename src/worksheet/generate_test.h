@@ -8,8 +8,11 @@
 #include <QObject>
 #include <QPointer>
 #include <memory>
+#include <vector>
 
 #include "window/event_loop_yield.h"
+#include "worksheet/printed_worksheet.h"
+#include "worksheet/pupil_sheet.h"
 #include "worksheet/system_printer.h"
 #include "worksheet/worksheet_context.h"
 
@@ -51,6 +54,8 @@ class GenerateTest final : public QObject {
     // Form2's picture; Form2 is made the first time a page needs it.
     QPixmap printedHeading();
     bool answerKeyWanted() const;
+    // What composes each pupil's printed worksheet; the sheets must outlive them.
+    std::vector<NamedComposer> pupilComposers(const std::vector<PupilSheet>& pupils);
 
     Form1& form_;
     EventLoopYield yield_;

@@ -131,6 +131,18 @@ QString NameLineText(int problems) {
         .arg(problems);
 }
 
+}  // namespace
+
+QString PupilNameLineText(const QString& pupilName, int problems) {
+    //: The name line of a worksheet made for one pupil: %1 is the pupil's name, %2 the number
+    //: of problems. Keep the blanks (underscores) about as long as in the line without a name.
+    return QCoreApplication::translate("Worksheet",
+                                       "Name: %1   Date: __________   Score: ____ / %2")
+        .arg(pupilName, QString::number(problems));  // in one pass: a name may hold "%2"
+}
+
+namespace {
+
 QString AnswersHeadingText() {
     return QCoreApplication::translate("Worksheet", "Answers");
 }
@@ -169,16 +181,41 @@ QSize PictureSize(const QPixmap& picture, const QPaintDevice& device) {
             std::lround(picture.height() * device.logicalDpiY() / kPictureDotsPerInch))};
 }
 
-QRect HeadingTextPlace(const QFont& font, QPagedPaintDevice& device, const QRect& frame,
+constexpr int kHeadingFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+// A heading as it is drawn: its print, how its lines break, and the room its lines take, as wide
+// as the widest of them.
+struct HeadingText {
+    QFont font;
+    int flags = kHeadingFlags;
+    QRect place;
+};
+
+// Lines break between words. Where a word is longer than the line, the print is made smaller, down
+// to the problems' size, until every word fits; a word too long even then breaks where the line
+// ends, so nothing runs past the margin.
+HeadingText FitHeading(const SheetStyle& style, QPagedPaintDevice& device, const QRect& frame,
                        const QString& text) {
-    const QRect bounds = QFontMetrics(font, &device)
-                             .boundingRect(QRect(0, 0, frame.width(), 1 << 24),
-                                           Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
-    return QRect(frame.topLeft(), QSize(frame.width(), bounds.height()));
+    HeadingText heading{style.heading(), kHeadingFlags, {}};
+    const QRect room(0, 0, frame.width(), 1 << 24);
+    const double smallest = style.print().pointSizeF();
+    QRect bounds = QFontMetrics(heading.font, &device).boundingRect(room, heading.flags, text);
+    while (bounds.width() > frame.width() && heading.font.pointSizeF() - 1 >= smallest) {
+        heading.font.setPointSizeF(heading.font.pointSizeF() - 1);
+        bounds = QFontMetrics(heading.font, &device).boundingRect(room, heading.flags, text);
+    }
+    if (bounds.width() > frame.width()) {
+        heading.flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere;
+        bounds = QFontMetrics(heading.font, &device).boundingRect(room, heading.flags, text);
+    }
+    heading.place = QRect(frame.topLeft(), bounds.size());
+    return heading;
 }
 
 struct Measured {
     LaidOutSheet sheet;
+    HeadingText title;
+    HeadingText answersHeading;
     std::vector<CellText> cells;
     int numberWidth = 0;
     QFont nameLineFont;
@@ -186,17 +223,24 @@ struct Measured {
 };
 
 Measured Measure(QPagedPaintDevice& device, const WorksheetPage& page, const SheetStyle& style,
-                 const QPixmap& heading, const std::vector<SheetEntry>& entries, bool answerKey) {
+                 const QPixmap& heading, const std::vector<SheetEntry>& entries, bool answerKey,
+                 const QString& pupilName) {
     Measured measured;
     LaidOutSheet& sheet = measured.sheet;
     sheet.frame = FrameOf(device);
     const QRect& frame = sheet.frame;
     const QString title = QString::fromStdString(page.title);
-    sheet.heading = title.isEmpty() ? QRect(frame.topLeft(), PictureSize(heading, device))
-                                    : HeadingTextPlace(style.heading(), device, frame, title);
+    if (title.isEmpty()) {
+        sheet.heading = QRect(frame.topLeft(), PictureSize(heading, device));
+    } else {
+        measured.title = FitHeading(style, device, frame, title);
+        sheet.heading = measured.title.place;
+    }
     int top = sheet.heading.height() + style.lineStep();
-    if (page.nameLine) {
-        measured.nameLine = NameLineText(ProblemCount(entries));
+    if (page.nameLine || !pupilName.isEmpty()) {
+        measured.nameLine = pupilName.isEmpty()
+                                ? NameLineText(ProblemCount(entries))
+                                : PupilNameLineText(pupilName, ProblemCount(entries));
         measured.nameLineFont = style.nameLineFont(measured.nameLine, frame.width());
         const QFontMetrics nameMetrics(measured.nameLineFont, &device);
         sheet.nameLine =
@@ -229,8 +273,8 @@ Measured Measure(QPagedPaintDevice& device, const WorksheetPage& page, const She
     sheet.problemSizes = problems;
     if (answerKey) {
         sheet.answerSizes = answers;
-        sheet.answersHeading =
-            HeadingTextPlace(style.heading(), device, frame, AnswersHeadingText());
+        measured.answersHeading = FitHeading(style, device, frame, AnswersHeadingText());
+        sheet.answersHeading = measured.answersHeading.place;
         sheet.answers =
             LayOutSheet({frame.width(), frame.height(),
                          sheet.answersHeading.height() + style.lineStep(), style.gutter()},
@@ -291,10 +335,12 @@ bool DrawCells(QPainter& painter, QPagedPaintDevice& device, const SheetStyle& s
     return true;
 }
 
-void DrawHeadingText(QPainter& painter, const SheetStyle& style, const QRect& place,
-                     const QString& text) {
-    painter.setFont(style.heading());
-    painter.drawText(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+// Drawn across the whole frame, as the heading was measured, so its lines break where they did.
+void DrawHeadingText(QPainter& painter, const SheetStyle& style, const QRect& frame,
+                     const HeadingText& heading, const QString& text) {
+    painter.setFont(heading.font);
+    painter.drawText(QRect(heading.place.topLeft(), QSize(frame.width(), heading.place.height())),
+                     heading.flags, text);
     painter.setFont(style.print());
 }
 
@@ -302,16 +348,16 @@ void DrawHeadingText(QPainter& painter, const SheetStyle& style, const QRect& pl
 
 LaidOutSheet LayOutSheetOn(QPagedPaintDevice& device, const WorksheetPage& page,
                            const QPixmap& heading, const std::vector<SheetEntry>& entries,
-                           bool answerKey) {
+                           bool answerKey, const QString& pupilName) {
     const SheetStyle style(device, page);
-    return Measure(device, page, style, heading, entries, answerKey).sheet;
+    return Measure(device, page, style, heading, entries, answerKey, pupilName).sheet;
 }
 
 bool DrawLaidOutSheet(QPainter& painter, QPagedPaintDevice& device, const WorksheetPage& page,
                       const QPixmap& heading, const std::vector<SheetEntry>& entries,
-                      bool answerKey) {
+                      bool answerKey, const QString& pupilName) {
     const SheetStyle style(device, page);
-    const Measured measured = Measure(device, page, style, heading, entries, answerKey);
+    const Measured measured = Measure(device, page, style, heading, entries, answerKey, pupilName);
     const LaidOutSheet& sheet = measured.sheet;
     painter.setFont(style.print());
     if (page.title.empty()) {
@@ -319,9 +365,10 @@ bool DrawLaidOutSheet(QPainter& painter, QPagedPaintDevice& device, const Worksh
             painter.drawPixmap(sheet.heading, heading);
         }
     } else {
-        DrawHeadingText(painter, style, sheet.heading, QString::fromStdString(page.title));
+        DrawHeadingText(painter, style, sheet.frame, measured.title,
+                        QString::fromStdString(page.title));
     }
-    if (page.nameLine) {
+    if (!measured.nameLine.isEmpty()) {
         painter.setFont(measured.nameLineFont);
         painter.drawText(
             sheet.nameLine.left(),
@@ -338,7 +385,7 @@ bool DrawLaidOutSheet(QPainter& painter, QPagedPaintDevice& device, const Worksh
     if (!device.newPage()) {
         return false;
     }
-    DrawHeadingText(painter, style, sheet.answersHeading, AnswersHeadingText());
+    DrawHeadingText(painter, style, sheet.frame, measured.answersHeading, AnswersHeadingText());
     return DrawCells(painter, device, style, measured, sheet.answers, true);
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 #include <vector>
 
 #include "worksheet/recorded_worksheet.h"
@@ -33,15 +34,19 @@ struct LaidOutSheet {
     std::vector<CellSize> answerSizes;
 };
 
-// Measures the entries in the page's print on the device and places them.
+// Measures the entries in the page's print on the device and places them. A pupil's sheet (a
+// name given) has the name line with the name in it, whatever the page says about the line.
 LaidOutSheet LayOutSheetOn(QPagedPaintDevice& device, const WorksheetPage& page,
                            const QPixmap& heading, const std::vector<SheetEntry>& entries,
-                           bool answerKey);
+                           bool answerKey, const QString& pupilName = {});
 
-// Draws the laid-out worksheet with a painter begun on the device, starting on its first page;
+// Draws the laid-out worksheet with a painter begun on the device, starting on the page it is on;
 // false when a new page could not be had.
 bool DrawLaidOutSheet(QPainter& painter, QPagedPaintDevice& device, const WorksheetPage& page,
                       const QPixmap& heading, const std::vector<SheetEntry>& entries,
-                      bool answerKey);
+                      bool answerKey, const QString& pupilName = {});
+
+// The name line of a pupil's sheet: "Name: Ana   Date: __________   Score: ____ / 24".
+QString PupilNameLineText(const QString& pupilName, int problems);
 
 }  // namespace tallimo

@@ -10,6 +10,7 @@
 
 #include "worksheet/file_save.h"
 #include "worksheet/worksheet_page_painter.h"
+#include "worksheet/write_checked_device.h"
 
 namespace tallimo {
 
@@ -18,30 +19,6 @@ namespace {
 // The margins the printing facility gives a PDF printer, so a PDF file's page is the printed one.
 constexpr double kMarginPoints = 10;
 
-// Passes what is written on to a target device and remembers when the target took less than it
-// was given, as a full disk does; nothing more is passed on after that. The PDF writer itself
-// does not look at what its writes return.
-class WriteCheckedDevice final : public QIODevice {
-  public:
-    explicit WriteCheckedDevice(QIODevice& target) : target_(target) {
-        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    }
-    bool failed() const { return failed_; }
-
-  protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 size) override {
-        if (!failed_ && target_.write(data, size) != size) {
-            failed_ = true;
-        }
-        return failed_ ? -1 : size;
-    }
-
-  private:
-    QIODevice& target_;
-    bool failed_ = false;
-};
-
 }  // namespace
 
 QPageSize::PageSizeId PdfPageSizeFor(const QLocale& locale) {
@@ -49,8 +26,11 @@ QPageSize::PageSizeId PdfPageSizeFor(const QLocale& locale) {
                                                                    : QPageSize::A4;
 }
 
-bool WritePdfWorksheet(QIODevice& device, const QPixmap& heading, const PrintableComposer& compose,
-                       bool answerKey, const WorksheetPage& page) {
+namespace {
+
+// Draws the pages draw puts on a PDF writer onto the device; false as WritePdfWorksheet.
+bool WritePdf(QIODevice& device, const QPixmap& heading, const WorksheetPage& page,
+              const std::function<bool(WorksheetPagePainter&)>& draw) {
     WriteCheckedDevice checked(device);
     bool drawn = false;
     {
@@ -59,16 +39,35 @@ bool WritePdfWorksheet(QIODevice& device, const QPixmap& heading, const Printabl
             QPageSize(ChosenPaper(page).value_or(PdfPageSizeFor(QLocale()))), QPageLayout::Portrait,
             QMarginsF(kMarginPoints, kMarginPoints, kMarginPoints, kMarginPoints),
             QPageLayout::Point));
-        writer.setTitle(QCoreApplication::translate("Worksheet", "Math Test"));
+        // A worksheet with a title of its own is named by it in a PDF reader's window and list.
+        writer.setTitle(page.title.empty() ? QCoreApplication::translate("Worksheet", "Math Test")
+                                           : QString::fromStdString(page.title));
         writer.setCreator(QStringLiteral("Tallimo"));
         WorksheetPagePainter pages(&writer, page);
         if (!pages.begin(heading)) {
             return false;
         }
-        drawn = DrawWorksheetPages(pages, compose, answerKey);
+        drawn = draw(pages);
         pages.end();  // writes what is left of the document
     }
     return drawn && !checked.failed();
+}
+
+}  // namespace
+
+bool WritePdfWorksheet(QIODevice& device, const QPixmap& heading, const PrintableComposer& compose,
+                       bool answerKey, const WorksheetPage& page) {
+    return WritePdf(device, heading, page, [&](WorksheetPagePainter& pages) {
+        return DrawWorksheetPages(pages, compose, answerKey);
+    });
+}
+
+bool WritePupilPdfWorksheets(QIODevice& device, const QPixmap& heading,
+                             const std::vector<NamedComposer>& sheets, bool answerKey,
+                             const WorksheetPage& page) {
+    return WritePdf(device, heading, page, [&](WorksheetPagePainter& pages) {
+        return DrawPupilWorksheets(pages, sheets, answerKey);
+    });
 }
 
 SaveResult SavePdfWorksheetFile(const QString& filePath, const QPixmap& heading,
@@ -79,6 +78,24 @@ SaveResult SavePdfWorksheetFile(const QString& filePath, const QPixmap& heading,
     };
     return SaveFile(filePath, [&](QIODevice& device) {
         return WritePdfWorksheet(device, heading, compose, answerKey, page);
+    });
+}
+
+SaveResult SavePupilPdfWorksheets(const QString& filePath, const QPixmap& heading,
+                                  const std::vector<PupilSheet>& sheets, const PlanCellText& cells,
+                                  BuildYield& yield, bool answerKey, const WorksheetPage& page) {
+    std::vector<NamedComposer> composers;
+    composers.reserve(sheets.size());
+    for (const PupilSheet& sheet : sheets) {
+        composers.push_back(
+            {QString::fromStdString(sheet.name), [&cells, &yield, &sheet](WorksheetSink& sink) {
+                 ComposerState& state = TheComposerState();
+                 return Compose(state, cells, sink, yield,
+                                PupilSectionChoice(sheet.facts, sheet.today, state.levels));
+             }});
+    }
+    return SaveFile(filePath, [&](QIODevice& device) {
+        return WritePupilPdfWorksheets(device, heading, composers, answerKey, page);
     });
 }
 

@@ -6,11 +6,13 @@
 
 #include <QPageSize>
 #include <QString>
+#include <vector>
 
 #include "generation/build_yield.h"
 #include "worksheet/composer.h"
 #include "worksheet/file_save.h"
 #include "worksheet/printed_worksheet.h"
+#include "worksheet/pupil_sheet.h"
 
 class QIODevice;
 class QLocale;
@@ -27,6 +29,12 @@ QPageSize::PageSizeId PdfPageSizeFor(const QLocale& locale);
 bool WritePdfWorksheet(QIODevice& device, const QPixmap& heading, const PrintableComposer& compose,
                        bool answerKey, const WorksheetPage& page = {});
 
+// Writes the pupils' worksheets one after the other (DrawPupilWorksheets) as one PDF onto an open
+// device; false as WritePdfWorksheet.
+bool WritePupilPdfWorksheets(QIODevice& device, const QPixmap& heading,
+                             const std::vector<NamedComposer>& sheets, bool answerKey,
+                             const WorksheetPage& page = {});
+
 // Creates or replaces the PDF file at filePath with a worksheet composed from the cells, as a
 // worksheet text file is saved: through a temporary file beside it that replaces the old file only
 // once the PDF is complete, so a failure leaves any earlier file as it was. BuildCancelled from
@@ -34,5 +42,12 @@ bool WritePdfWorksheet(QIODevice& device, const QPixmap& heading, const Printabl
 SaveResult SavePdfWorksheetFile(const QString& filePath, const QPixmap& heading,
                                 const PlanCellText& cells, BuildYield& yield, bool answerKey,
                                 const WorksheetPage& page = {});
+
+// The same with every pupil's worksheet in the one file, each composed from the cells with the
+// pupil's own problems first.
+SaveResult SavePupilPdfWorksheets(const QString& filePath, const QPixmap& heading,
+                                  const std::vector<PupilSheet>& sheets, const PlanCellText& cells,
+                                  BuildYield& yield, bool answerKey,
+                                  const WorksheetPage& page = {});
 
 }  // namespace tallimo

@@ -10,8 +10,12 @@
 #include <QPushButton>
 #include <string>
 
+#include "practice/local_day.h"
+#include "practice/pupil_schedule.h"
+#include "record/pupil_record_holder.h"
 #include "settings/settings_store.h"
 #include "text/number_text.h"
+#include "window/control_acts.h"
 #include "window/form1.h"
 #include "window/up_down_control.h"
 #include "worksheet/plan_cell_rules.h"
@@ -33,8 +37,7 @@ char LocaleDecimalSeparator() {
 }  // namespace
 
 PlanScreen::PlanScreen(Form1& form, SettingsStore& settings) : form_(form), settings_(settings) {
-    connect(form.control<QPushButton>(kCreateTestButton), &QPushButton::clicked, this,
-            [this] { Command2_Click(); });
+    OnClick(form.control<QPushButton>(kCreateTestButton), this, [this] { Command2_Click(); });
     connect(&form, &Form1::groupBuilt, this, [this](ControlGroup group) {
         if (group == ControlGroup::Worksheet) {
             connectGrid();
@@ -69,6 +72,10 @@ void PlanScreen::connectGrid() {
         connect(box, &QCheckBox::toggled, this,
                 [this, name](bool checked) { RememberOption(settings_, name, checked); });
     }
+    auto* eachPupil = form.control<QCheckBox>(kSheetForEachPupilBox);
+    eachPupil->setChecked(RememberedSheetForEachPupil(settings_));
+    connect(eachPupil, &QCheckBox::toggled, this,
+            [this](bool checked) { RememberSheetForEachPupil(settings_, checked); });
     // A count typed into a cell that still has the focus when the program ends is kept too.
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
         for (int i = 0; i < kCellCount; ++i) {
@@ -119,8 +126,42 @@ void PlanScreen::Command2_Click() {
         shown << Indexed("Text2", i) << Indexed("UpDown1", i);
     }
     form_.setControlsVisible(shown, true);
+    followClassList();
     form_.hideDrillControls();
     form_.hideWelcomeLabels();
+}
+
+void PlanScreen::setPupils(PupilRecordHolder& record, const Calendar& calendar) {
+    pupilRecord_ = &record;
+    calendar_ = &calendar;
+}
+
+void PlanScreen::followClassList() {
+    auto* generate = form_.control<QPushButton>(kGenerateTestButton);
+    if (generate == nullptr || generate->isHidden()) {
+        return;  // the plan is not showing; "Create a test" looks again
+    }
+    // The record is looked at only here, once the plan shows: with no record file there is
+    // nothing to open, and the screen stays as it was.
+    const bool pupils = pupilRecord_ != nullptr && !pupilRecord_->pupils().empty();
+    form_.setControlsVisible({kSheetForEachPupilBox}, pupils);
+}
+
+std::vector<PupilSheet> PlanScreen::pupilSheets() const {
+    const auto* box = form_.control<QCheckBox>(kSheetForEachPupilBox);
+    if (box == nullptr || box->isHidden() || !box->isChecked() || pupilRecord_ == nullptr) {
+        return {};
+    }
+    PupilRecord* record = pupilRecord_->existing();
+    if (record == nullptr) {
+        return {};
+    }
+    const std::int32_t today = calendar_ != nullptr ? calendar_->Today() : LocalToday();
+    std::vector<PupilSheet> sheets;
+    for (const Pupil& pupil : pupilRecord_->pupils()) {
+        sheets.push_back({pupil.name, record->Facts(pupil.id), today});
+    }
+    return sheets;
 }
 
 void PlanScreen::Text2_Change(int index) {

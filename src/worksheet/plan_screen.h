@@ -8,15 +8,19 @@
 
 #include <QObject>
 #include <array>
+#include <vector>
 
 #include "worksheet/composer.h"
+#include "worksheet/pupil_sheet.h"
 
 class QLabel;
 class QLineEdit;
 
 namespace tallimo {
 
+class Calendar;
 class Form1;
+class PupilRecordHolder;
 class SettingsStore;
 
 class PlanScreen final : public QObject {
@@ -35,6 +39,16 @@ class PlanScreen final : public QObject {
     // The cells as the composer reads them: each cell's text at the moment its section begins.
     PlanCellText cells() const;
 
+    // Where the class list and the pupils' days come from; without them the plan never offers a
+    // sheet for each pupil.
+    void setPupils(PupilRecordHolder& record, const Calendar& calendar);
+    // Shows "A sheet for each pupil" while the plan shows and there are pupils, hides it when
+    // there are none (after the class list changed in the Settings dialog).
+    void followClassList();
+    // A worksheet for each pupil, with their problems as the record holds them now, while "A
+    // sheet for each pupil" shows and is checked; empty otherwise.
+    std::vector<PupilSheet> pupilSheets() const;
+
     // What a screen reader calls cell 0-11: its row and column, "Easy addition" to
     // "Difficult division".
     static QString CellName(int index);
@@ -52,6 +66,8 @@ class PlanScreen final : public QObject {
     // Null until the worksheet controls are built.
     std::array<QLineEdit*, kCellCount> text2_{};
     QLabel* label9_ = nullptr;
+    PupilRecordHolder* pupilRecord_ = nullptr;
+    const Calendar* calendar_ = nullptr;
 };
 
 }  // namespace tallimo

@@ -7,6 +7,7 @@
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 
+#include "window/control_acts.h"
 #include "window/form1.h"
 #include "worksheet/generate_test.h"
 #include "worksheet/printed_worksheet.h"
@@ -18,8 +19,7 @@ namespace tallimo {
 PreviewCommand::PreviewCommand(Form1& form, GenerateTest& generate)
     : form_(form), generate_(generate) {
     const auto connectPreview = [this] {
-        connect(form_.control<QPushButton>(kPreviewButton), &QPushButton::clicked, this,
-                [this] { Command14_Click(); });
+        OnClick(form_.control<QPushButton>(kPreviewButton), this, [this] { Command14_Click(); });
     };
     connect(&form, &Form1::groupBuilt, this, [connectPreview](ControlGroup group) {
         if (group == ControlGroup::Worksheet) {

@@ -7,8 +7,10 @@
 #pragma once
 
 #include <QPageSize>
+#include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "worksheet/composer.h"
 #include "worksheet/worksheet_page.h"
@@ -23,6 +25,12 @@ class WorksheetPagePainter;
 // Composes the problem lines into the given sink (GeneratePrintable); false when it stopped early.
 using PrintableComposer = std::function<bool(WorksheetSink& printerSink)>;
 
+// One pupil's worksheet among several in one document or print job.
+struct NamedComposer {
+    QString pupilName;
+    PrintableComposer compose;
+};
+
 // The paper the page asks for; none when it leaves that to the locale (a PDF file) or to the
 // printer's own setting.
 std::optional<QPageSize::PageSizeId> ChosenPaper(const WorksheetPage& page);
@@ -34,10 +42,21 @@ std::optional<QPageSize::PageSizeId> ChosenPaper(const WorksheetPage& page);
 bool DrawWorksheetPages(WorksheetPagePainter& pages, const PrintableComposer& compose,
                         bool answerKey);
 
+// The pupils' worksheets one after the other in a begun document, each from a new page with the
+// pupil's name in its name line and, with answerKey, its answer pages right after it. False when
+// one could not be drawn; the rest are left out then.
+bool DrawPupilWorksheets(WorksheetPagePainter& pages, const std::vector<NamedComposer>& sheets,
+                         bool answerKey);
+
 // Prints on the printer, on the page described, or does nothing visible when the printer is null
 // or cannot start a document. The problem lines come from compose. A composition cancelled
 // because the program is ending (BuildCancelled) throws the job away and passes the exception on.
 void PrintWorksheet(QPrinter* printer, const QPixmap& heading, const PrintableComposer& compose,
                     bool answerKey = false, const WorksheetPage& page = {});
+
+// Prints the pupils' worksheets in one job (DrawPupilWorksheets), as PrintWorksheet prints one.
+void PrintPupilWorksheets(QPrinter* printer, const QPixmap& heading,
+                          const std::vector<NamedComposer>& sheets, bool answerKey,
+                          const WorksheetPage& page = {});
 
 }  // namespace tallimo

@@ -55,4 +55,24 @@ void RememberOption(SettingsStore& store, const QString& box, bool checked) {
     store.write(OptionKey(box), checked);
 }
 
+namespace {
+
+const QString kSheetForEachPupilKey = QStringLiteral("Plan/SheetForEachPupil");
+
+}  // namespace
+
+bool RememberedSheetForEachPupil(const SettingsStore& store) {
+    return store.readBool(kSheetForEachPupilKey, false);
+}
+
+void RememberSheetForEachPupil(SettingsStore& store, bool checked) {
+    // Only what differs from the start goes into the file, so a user who never checked the box
+    // keeps the file as it was.
+    if (checked) {
+        store.write(kSheetForEachPupilKey, true);
+    } else {
+        store.remove(kSheetForEachPupilKey);
+    }
+}
+
 }  // namespace tallimo

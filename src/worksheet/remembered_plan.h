@@ -21,4 +21,8 @@ void RememberCount(SettingsStore& store, int index, const QString& text);
 bool RememberedOption(const SettingsStore& store, const QString& box, bool startValue);
 void RememberOption(SettingsStore& store, const QString& box, bool checked);
 
+// "A sheet for each pupil": unchecked as it starts, and kept in the store only while checked.
+bool RememberedSheetForEachPupil(const SettingsStore& store);
+void RememberSheetForEachPupil(SettingsStore& store, bool checked);
+
 }  // namespace tallimo

@@ -8,10 +8,12 @@
 #include <QImage>
 #include <QPixmap>
 #include <functional>
+#include <vector>
 
 #include "generation/build_yield.h"
 #include "worksheet/composer.h"
 #include "worksheet/composition_lock.h"
+#include "worksheet/pupil_sheet.h"
 #include "worksheet/worksheet_page.h"
 
 class QWidget;
@@ -30,6 +32,9 @@ struct WorksheetContext {
     std::function<QPixmap()> printedHeading = [] { return QPixmap(); };
     // How printed pages and PDF files are laid out, read when a worksheet is drawn.
     std::function<WorksheetPage()> page = [] { return WorksheetPage{}; };
+    // A worksheet for each pupil, in the order they are written; empty for one worksheet for
+    // anyone (read when a worksheet is written, from the record as it is then).
+    std::function<std::vector<PupilSheet>()> pupilSheets = [] { return std::vector<PupilSheet>(); };
     BuildYield* yield = nullptr;
     CompositionLock lock;
     // Null: the save dialog starts in the home folder with a text file and remembers nothing.

@@ -19,13 +19,15 @@ std::string WorksheetHeading() {
 
 }  // namespace
 
-bool WriteWorksheet(QIODevice& device, const PlanCellText& cells, BuildYield& yield) {
+bool WriteWorksheet(QIODevice& device, const PlanCellText& cells, BuildYield& yield,
+                    const SectionChoice& own) {
     WorksheetFileSink sink(device);
-    return sink.WriteLine(WorksheetHeading()) && Compose(TheComposerState(), cells, sink, yield);
+    return sink.WriteLine(WorksheetHeading()) &&
+           Compose(TheComposerState(), cells, sink, yield, own);
 }
 
 bool WriteWorksheetWithAnswers(QIODevice& worksheet, QIODevice& answers, const PlanCellText& cells,
-                               BuildYield& yield) {
+                               BuildYield& yield, const SectionChoice& own) {
     WorksheetFileSink worksheetSink(worksheet);
     WorksheetFileSink answersSink(answers);
     AnswerKeySink keyed(worksheetSink, answersSink);
@@ -33,7 +35,7 @@ bool WriteWorksheetWithAnswers(QIODevice& worksheet, QIODevice& answers, const P
     const QString heading = QCoreApplication::translate("Worksheet", "Answers");
     return worksheetSink.WriteLine(WorksheetHeading()) &&
            answersSink.WriteLine(heading.toStdString()) &&
-           Compose(TheComposerState(), cells, keyed, yield);
+           Compose(TheComposerState(), cells, keyed, yield, own);
 }
 
 SaveResult SaveWorksheetFile(const QString& filePath, const PlanCellText& cells,
@@ -48,6 +50,39 @@ SaveResult SaveWorksheetWithAnswers(const QString& filePath, const PlanCellText&
                         [&](QIODevice& worksheet, QIODevice& answers) {
                             return WriteWorksheetWithAnswers(worksheet, answers, cells, yield);
                         });
+}
+
+SaveResult SavePupilWorksheetFiles(const QString& filePath, const std::vector<PupilSheet>& sheets,
+                                   const PlanCellText& cells, BuildYield& yield, bool answerKey) {
+    QStringList names;
+    for (const PupilSheet& sheet : sheets) {
+        names << QString::fromStdString(sheet.name);
+    }
+    const QStringList sheetPaths = PupilFilePaths(filePath, names);
+    QStringList paths;
+    for (const QString& path : sheetPaths) {
+        paths << path;
+        if (answerKey) {
+            paths << AnswersFilePath(path);
+        }
+    }
+    const int filesEach = answerKey ? 2 : 1;
+    return SaveFileGroup(paths, [&](const std::vector<QIODevice*>& devices) {
+        for (std::size_t i = 0; i < sheets.size(); ++i) {
+            const PupilSheet& sheet = sheets[i];
+            const SectionChoice own =
+                PupilSectionChoice(sheet.facts, sheet.today, TheComposerState().levels);
+            QIODevice& worksheet = *devices[i * filesEach];
+            const bool written =
+                answerKey ? WriteWorksheetWithAnswers(worksheet, *devices[i * filesEach + 1], cells,
+                                                      yield, own)
+                          : WriteWorksheet(worksheet, cells, yield, own);
+            if (!written) {
+                return false;
+            }
+        }
+        return true;
+    });
 }
 
 }  // namespace tallimo

@@ -6,10 +6,12 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "generation/build_yield.h"
 #include "worksheet/composer.h"
 #include "worksheet/file_save.h"
+#include "worksheet/pupil_sheet.h"
 
 class QIODevice;
 
@@ -17,12 +19,14 @@ namespace tallimo {
 
 // Writes the heading line and composes the problems into an open device. False when the device
 // failed; the composition stops at the first line that could not be written.
-bool WriteWorksheet(QIODevice& device, const PlanCellText& cells, BuildYield& yield);
+// Each section takes what own chooses first (Compose).
+bool WriteWorksheet(QIODevice& device, const PlanCellText& cells, BuildYield& yield,
+                    const SectionChoice& own = {});
 
 // The same with the answer key written alongside onto its own device, line for line. False when
 // either device failed; the composition stops there.
 bool WriteWorksheetWithAnswers(QIODevice& worksheet, QIODevice& answers, const PlanCellText& cells,
-                               BuildYield& yield);
+                               BuildYield& yield, const SectionChoice& own = {});
 
 // Creates or replaces the file at filePath. The worksheet goes to a temporary file beside it
 // that replaces the old file only once everything was written, so a failure (no such folder, a
@@ -38,5 +42,12 @@ SaveResult SaveWorksheetFile(const QString& filePath, const PlanCellText& cells,
 // with nothing written.
 SaveResult SaveWorksheetWithAnswers(const QString& filePath, const PlanCellText& cells,
                                     BuildYield& yield);
+
+// A worksheet file for each pupil beside the chosen name (PupilFilePaths: "mathtest.txt" gives
+// "mathtest-Ana.txt"), each with its answer key beside it when answerKey is set, each composed
+// with the pupil's own problems first. Every file or none: a failure of any leaves no
+// half-written file and every earlier file of those names as it was.
+SaveResult SavePupilWorksheetFiles(const QString& filePath, const std::vector<PupilSheet>& sheets,
+                                   const PlanCellText& cells, BuildYield& yield, bool answerKey);
 
 }  // namespace tallimo

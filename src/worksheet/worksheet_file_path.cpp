@@ -62,4 +62,46 @@ QString AnswersFilePath(const QString& worksheetPath) {
     return worksheetPath.left(dot) + answers + worksheetPath.mid(dot);
 }
 
+QString PupilFileStem(const QString& name) {
+    static const QString kForbidden = QStringLiteral("/\\:*?\"<>|");
+    QString stem;
+    stem.reserve(name.size());
+    for (const QChar character : name) {
+        const bool control =
+            character.unicode() < 0x20 || character.category() == QChar::Other_Control;
+        stem += control || kForbidden.contains(character) ? QLatin1Char('_') : character;
+    }
+    return stem;
+}
+
+namespace {
+
+// The path with "-" and the text inserted before the extension of its last part.
+QString WithSuffix(const QString& path, const QString& suffix) {
+    const qsizetype dot = ExtensionDot(path);
+    return dot < 0 ? path + suffix : path.left(dot) + suffix + path.mid(dot);
+}
+
+}  // namespace
+
+QStringList PupilFilePaths(const QString& worksheetPath, const QStringList& names) {
+    QStringList paths;
+    QStringList taken;  // case-folded, the worksheets' names and their answer keys'
+    for (const QString& name : names) {
+        const QString stem = QLatin1Char('-') + PupilFileStem(name);
+        for (int copy = 1;; ++copy) {
+            const QString path = WithSuffix(
+                worksheetPath, copy == 1 ? stem : stem + QStringLiteral("-%1").arg(copy));
+            const QString folded = path.toCaseFolded();
+            const QString answers = AnswersFilePath(path).toCaseFolded();
+            if (!taken.contains(folded) && !taken.contains(answers)) {
+                taken << folded << answers;
+                paths << path;
+                break;
+            }
+        }
+    }
+    return paths;
+}
+
 }  // namespace tallimo

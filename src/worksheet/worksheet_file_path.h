@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace tallimo {
 
@@ -33,5 +34,16 @@ QString WithExtension(const QString& name, const QString& extension);
 // name, or at its end when it has none. "/home/a.b/mathtest.txt" gives
 // "/home/a.b/mathtest-answers.txt", "/home/.txt" gives "/home/-answers.txt".
 QString AnswersFilePath(const QString& worksheetPath);
+
+// A pupil's name as part of a file name: every character a file name cannot hold on a common
+// system (a path separator, a control character, and : * ? " < > |) becomes "_", so a name never
+// leads out of the chosen folder. "../x" gives ".._x".
+QString PupilFileStem(const QString& name);
+
+// Each pupil's worksheet file beside the chosen one, in the order of the names: the stem after a
+// "-" before the extension, "/home/a/mathtest.txt" and "Ana" giving "/home/a/mathtest-Ana.txt".
+// Names that come out alike ignoring case (and a worksheet's name that is another's answer key,
+// "Ana-answers") get "-2", "-3" after the stem, so no file is written over another.
+QStringList PupilFilePaths(const QString& worksheetPath, const QStringList& names);
 
 }  // namespace tallimo

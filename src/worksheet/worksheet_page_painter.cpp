@@ -41,18 +41,31 @@ bool WorksheetPagePainter::begin(const QPixmap& heading) {
         return false;
     }
     painter_.setFont(QFont(QStringLiteral("Arial"), kFontPointSize));
-    if (!page_.isStandard()) {
-        heading_ = heading;  // drawn where the layout puts it
-        return true;
+    heading_ = heading;
+    if (page_.isStandard()) {
+        drawHeadingPicture();
     }
-    if (!heading.isNull()) {
+    return true;  // a laid-out page draws the heading where the layout puts it
+}
+
+bool WorksheetPagePainter::beginNextSheet() {
+    if (!painter_.isActive() || !device_->newPage()) {
+        return false;
+    }
+    if (page_.isStandard()) {
+        drawHeadingPicture();
+    }
+    return true;
+}
+
+void WorksheetPagePainter::drawHeadingPicture() {
+    if (!heading_.isNull()) {
         const QRect place(HeadingPlace(*device_),
-                          QSize(FromPictureDots(heading.width(), device_->logicalDpiX()),
-                                FromPictureDots(heading.height(), device_->logicalDpiY())));
-        painter_.drawPixmap(place, heading);
+                          QSize(FromPictureDots(heading_.width(), device_->logicalDpiX()),
+                                FromPictureDots(heading_.height(), device_->logicalDpiY())));
+        painter_.drawPixmap(place, heading_);
     }
     top_ = 0;  // the picture does not move the text, which starts at the top of the page
-    return true;
 }
 
 bool WorksheetPagePainter::drawLine(const std::string& line) {
@@ -91,7 +104,7 @@ bool WorksheetPagePainter::beginHeadedPage(const QString& heading) {
 
 bool WorksheetPagePainter::drawLaidOut(const std::vector<SheetEntry>& entries, bool answerKey) {
     return painter_.isActive() &&
-           DrawLaidOutSheet(painter_, *device_, page_, heading_, entries, answerKey);
+           DrawLaidOutSheet(painter_, *device_, page_, heading_, entries, answerKey, pupilName_);
 }
 
 void WorksheetPagePainter::end() {

@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QString>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,7 +18,6 @@
 
 class QPagedPaintDevice;
 class QPixmap;
-class QString;
 
 namespace tallimo {
 
@@ -32,8 +32,13 @@ class WorksheetPagePainter {
     // Starts the first page with the heading picture (a laid-out page draws it with the rest);
     // false when the device cannot be painted on.
     bool begin(const QPixmap& heading);
+    // Starts the next of several worksheets in one document on a new page, headed as the first.
+    bool beginNextSheet();
     bool isActive() const { return painter_.isActive(); }
     const WorksheetPage& page() const { return page_; }
+    // The pupil whose worksheet is drawn from now on; empty for a worksheet for anyone.
+    void setPupilName(const QString& name) { pupilName_ = name; }
+    const QString& pupilName() const { return pupilName_; }
     // Draws a line below the one before; an empty line only takes its place. False when nothing
     // can be drawn (no page begun, no new page to be had).
     bool drawLine(const std::string& line);
@@ -48,9 +53,12 @@ class WorksheetPagePainter {
     void end();
 
   private:
+    void drawHeadingPicture();
+
     QPagedPaintDevice* device_;
     WorksheetPage page_;
     QPixmap heading_;
+    QString pupilName_;
     QPainter painter_;
     int top_ = 0;  // of the next line, in device pixels from the top of the printable area
 };

@@ -9,10 +9,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QMultiHash>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QXmlStreamReader>
+#include <algorithm>
 
 #include "app/help_command.h"
 #include "app/program.h"
@@ -29,6 +32,52 @@ namespace {
 const QString kHelpMessage =
     "Their has been an error opening the help file, make sure you have the latest windows "
     "updates installed(hh.exe is needed)";
+
+// HTML white space, no-break spaces included, reads as one space.
+QString Readable(QString text) {
+    static const QRegularExpression blanks(QStringLiteral("[\\s\\x{00a0}]+"));
+    return text.replace(blanks, QStringLiteral(" "));
+}
+
+// The text of a help page as a reader meets it; empty when there is no page to read.
+QString ReadablePage(const QString& path) {
+    QFile page(path);
+    if (path.isEmpty() || !page.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return Readable(QString::fromUtf8(page.readAll()));
+}
+
+// Every finished translation a catalog source file gives, by its English text, whatever its
+// context; texts with plural forms are left out.
+QMultiHash<QString, QString> CatalogTranslations(const QString& path) {
+    QMultiHash<QString, QString> translations;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return translations;
+    }
+    QXmlStreamReader xml(&file);
+    QString source;
+    bool plural = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (xml.name() == QLatin1String("message")) {
+            source.clear();
+            plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (finished && !plural && !source.isEmpty() && !text.isEmpty()) {
+                translations.insert(source, text);
+            }
+        }
+    }
+    return translations;
+}
 
 class RecordingViewer final : public HelpViewerStarter {
   public:
@@ -192,6 +241,7 @@ TEST(ShippedHelpPages, NameTheControlsInTheProgramsWords) {
     const struct {
         const char* context;
         const char* source;
+        const char* example[2] = {};  // values of %1 and %2, where the page quotes an example
     } named[] = {
         {"Form1", "Exercise"},
         {"Form1", "Create a test"},
@@ -220,22 +270,129 @@ TEST(ShippedHelpPages, NameTheControlsInTheProgramsWords) {
         {"Dialog", "PDF file (*.pdf)"},
         {"Worksheet", "Math Test"},
         {"Worksheet", "Answers"},
+        {"Form1", "Settings"},
+        {"Form1", "Preview"},
+        {"Form1", "Your own levels"},
+        {"SettingsDialog", "Settings"},
+        {"PreviewCommand", "Preview"},
+        {"LevelsPage", "Levels"},
+        {"LevelsPage", "First numbers"},
+        {"LevelsPage", "Second numbers"},
+        {"LevelsPage", "Numbers to divide"},
+        {"LevelsPage", "Divisors"},
+        {"LevelsPage", "No carrying"},
+        {"LevelsPage", "No answers below zero"},
+        {"LevelsPage", "No borrowing"},
+        {"LevelsPage", "Problem form"},
+        {"LevelsPage", "Find the answer"},
+        {"LevelsPage", "Find a missing number"},
+        {"LevelsPage", "Mixed"},
+        {"LevelsPage", "Standard levels"},
+        {"WorksheetPageTab", "Worksheet page"},
+        {"WorksheetPageTab", "Title"},
+        {"WorksheetPageTab", "Name and date line"},
+        {"WorksheetPageTab", "Number the problems"},
+        {"WorksheetPageTab", "Columns"},
+        {"WorksheetPageTab", "Font size"},
+        {"WorksheetPageTab", "Room to write"},
+        {"WorksheetPageTab", "Standard"},
+        {"WorksheetPageTab", "Wide"},
+        {"WorksheetPageTab", "Widest"},
+        {"WorksheetPageTab", "Sums in columns"},
+        {"WorksheetPageTab", "Paper"},
+        {"DrillSettingsPage", "Drill"},
+        {"DrillSettingsPage", "Count my answers"},
+        {"DrillSettingsPage", "Bring back missed problems"},
+        {"DrillSettingsPage", "Read the problems aloud"},
+        // The tally as the page's example shows it.
+        {"DrillMode", "Right: %1 of %2", {"4", "11"}},
     };
-    static const QRegularExpression blanks(QStringLiteral("[\\s\\x{00a0}]+"));
-    const auto readable = [](QString text) { return text.replace(blanks, " "); };
     const QString programFolder = QStringLiteral(TALLIMO_PROGRAM_DIR);
     for (const QString& language : TranslatedLanguages()) {
         SCOPED_TRACE(language.toStdString());
         testing::ScopedUiLanguage inUse(language);
         const UiCatalogs catalogs;
         ASSERT_TRUE(catalogs.translated());
-        QFile page(FindHelpPage({programFolder}, language));
-        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-        const QString text = readable(QString::fromUtf8(page.readAll()));
+        const QString text = ReadablePage(FindHelpPage({programFolder}, language));
+        ASSERT_FALSE(text.isEmpty());
         for (const auto& control : named) {
-            const QString words =
-                readable(QCoreApplication::translate(control.context, control.source));
+            QString words = QCoreApplication::translate(control.context, control.source);
+            for (const char* value : control.example) {
+                if (value != nullptr) {
+                    words = words.arg(QLatin1String(value));
+                }
+            }
+            words = Readable(words);
             EXPECT_TRUE(text.contains(words)) << control.source << " -> " << words.toStdString();
+        }
+    }
+}
+
+// The pupils, their record and the progress window are described on every page. Each text the
+// pages quote must read there as the program shows it: always on the English page, and on a
+// translated page as soon as that language's catalog has the text (in whichever context; "Ana"
+// stands for the pupil's name).
+TEST(ShippedHelpPages, NameThePupilsControlsInTheProgramsWords) {
+    static const char* const kQuoted[] = {
+        "Pupils",
+        "Add...",
+        "Rename...",
+        "Remove",
+        "Import class list...",
+        "Progress...",
+        "Remove %1 and everything recorded for %1?",
+        "Who is practising?",
+        "Someone else",
+        "Practising: %1",
+        "The pupils' record cannot be read, so nothing is recorded.",
+        "Some answers could not be recorded.",
+        "Practise what each pupil needs",
+        "Quick enough",
+        "3 seconds",
+        "6 seconds",
+        "Any time",
+        "My progress",
+        "Progress",
+        "Whole class",
+        "Not yet",
+        "Learning",
+        "Known",
+        "Pupil",
+        "Answers this week",
+        "Last practised",
+        "Save as PDF...",
+        "Export CSV...",
+        "A sheet for each pupil",
+    };
+    const auto withName = [](QString text) {
+        return Readable(text.replace(QLatin1String("%1"), QLatin1String("Ana")));
+    };
+    const QString programFolder = QStringLiteral(TALLIMO_PROGRAM_DIR);
+    const QString english = ReadablePage(FindHelpPage({programFolder}, "en"));
+    ASSERT_FALSE(english.isEmpty());
+    for (const char* source : kQuoted) {
+        EXPECT_TRUE(english.contains(withName(QString::fromUtf8(source)))) << source;
+    }
+    for (const QString& language : TranslatedLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        const QMultiHash<QString, QString> catalog = CatalogTranslations(
+            QStringLiteral(TALLIMO_TEST_SOURCE_DIR "/../translations/tallimo_%1.ts").arg(language));
+        ASSERT_FALSE(catalog.isEmpty());
+        const QString text = ReadablePage(FindHelpPage({programFolder}, language));
+        ASSERT_FALSE(text.isEmpty());
+        for (const char* source : kQuoted) {
+            const QStringList translations = catalog.values(QString::fromUtf8(source));
+            if (translations.isEmpty()) {
+                continue;  // not in this catalog yet
+            }
+            QStringList quoted;
+            for (const QString& translation : translations) {
+                quoted << withName(translation);
+            }
+            const bool found =
+                std::any_of(quoted.cbegin(), quoted.cend(),
+                            [&](const QString& words) { return text.contains(words); });
+            EXPECT_TRUE(found) << source << " -> " << quoted.join(" | ").toStdString();
         }
     }
 }

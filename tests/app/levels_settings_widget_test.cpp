@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -24,6 +25,7 @@
 #include "app/program.h"
 #include "app/settings_command.h"
 #include "app/settings_dialog.h"
+#include "drill/drill_options.h"
 #include "generation/build_yield.h"
 #include "settings/level_settings.h"
 #include "settings/settings_store.h"
@@ -110,6 +112,29 @@ class LevelsSettings : public ::testing::Test {
     QVariant Stored(const QString& key) const {
         return QSettings(config_.filePath("Tallimo/Tallimo.conf"), QSettings::IniFormat).value(key);
     }
+    // Starts the program afresh, as a user does the next day: the store reads both files again.
+    void Restart() {
+        program_.reset();
+        ResetSettingsStore();
+        program_ = std::make_unique<Program>();
+        program_->show();
+    }
+    static void WriteFile(const QString& path, const QMap<QString, QVariant>& values) {
+        QSettings file(path, QSettings::IniFormat);
+        file.clear();
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            file.setValue(it.key(), it.value());
+        }
+        file.sync();
+    }
+    // Replaces the school's file; the program sees it at its next start.
+    static void SetSchoolDefaults(const QMap<QString, QVariant>& values) {
+        const QString folder = qEnvironmentVariable("XDG_CONFIG_DIRS");
+        ASSERT_TRUE(QDir(folder).mkpath("Tallimo"));
+        WriteFile(folder + "/Tallimo/Tallimo.conf", values);
+    }
+    QString UserFile() const { return config_.filePath("Tallimo/Tallimo.conf"); }
+    QStringList StoredKeys() const { return QSettings(UserFile(), QSettings::IniFormat).allKeys(); }
     Form1& form() { return program_->form1(); }
     bool NoteShown(const char* name) { return form().control<QLabel>(name)->isVisible(); }
 
@@ -273,8 +298,55 @@ TEST_F(LevelsSettings, CancelEscapeAndStandardLevels) {
         EXPECT_EQ(Form(dialog)->currentIndex(), 0);
         dialog.accept();
     }));
-    EXPECT_EQ(Stored("Levels/Multiplication/Easy/First").toString(), "1-9");
+    // Back to standard, the user's own value is gone: the level follows the school's again.
+    EXPECT_FALSE(Stored("Levels/Multiplication/Easy/First").isValid());
+    EXPECT_EQ(ReadLevelTexts(TheSettingsStore()).first[6], "1-9");
     EXPECT_FALSE(NoteShown("Label11"));
+}
+
+// OK keeps only what the user made differ from what is in force without the user's file (the
+// school's default, else the standard) and forgets a value set back to it, so a school's later
+// change reaches everything the user left as it was.
+TEST_F(LevelsSettings, ASchoolsLaterChangeReachesAUserWhoPressedOk) {
+    SetSchoolDefaults({{"Levels/Multiplication/Easy/First", "6"},
+                       {"Levels/Multiplication/Easy/Second", "1-10"},
+                       {"Levels/Addition/NoCarrying", true},
+                       {"Levels/ProblemForm", "Mixed"},
+                       {"Drill/CountAnswers", true}});
+    // An earlier OK kept a division level as standard; the user also has levels of their own.
+    WriteFile(UserFile(), {{"Levels/Division/Easy/Second", "2-50"},
+                           {"Levels/Subtraction/Easy/First", "5"},
+                           {"Drill/BringBackMissed", true}});
+    Restart();
+    EXPECT_TRUE(WithDialog([](SettingsDialog& dialog) {
+        EXPECT_EQ(Box(dialog, "Easy multiplication, first numbers")->text(), "6");
+        EXPECT_TRUE(Check(dialog, "No carrying")->isChecked());
+        EXPECT_TRUE(dialog.findChild<QCheckBox*>("CountAnswers")->isChecked());
+        EXPECT_TRUE(dialog.findChild<QCheckBox*>("BringBackMissed")->isChecked());
+        Box(dialog, "Easy addition, first numbers")->setText("2-5");
+        Box(dialog, "Easy subtraction, first numbers")->setText("1 - 9");  // the standard again
+        dialog.accept();
+    }));
+    EXPECT_EQ(StoredKeys(), QStringList({"Drill/BringBackMissed", "Levels/Addition/Easy/First"}));
+
+    SetSchoolDefaults({{"Levels/Multiplication/Easy/First", "7"},
+                       {"Levels/Subtraction/Easy/First", "2-8"},
+                       {"Levels/Division/Easy/Second", "2-10"},
+                       {"Levels/Addition/NoCarrying", false},
+                       {"Levels/ProblemForm", "FindTheAnswer"},
+                       {"Drill/CountAnswers", false}});
+    Restart();
+    const LevelTexts texts = ReadLevelTexts(TheSettingsStore());
+    EXPECT_EQ(texts.first[6], "7");
+    EXPECT_EQ(texts.second[6], "1-9");  // the school took its numbers back: the standard
+    EXPECT_EQ(texts.first[3], "2-8");
+    EXPECT_EQ(texts.second[9], "2-10");
+    EXPECT_EQ(texts.first[0], "2-5");  // the user's own
+    EXPECT_FALSE(texts.rules.noCarrying);
+    EXPECT_EQ(texts.form, ProblemForm::kFindTheAnswer);
+    const DrillOptions options = DrillOptions::Read(TheSettingsStore());
+    EXPECT_FALSE(options.countAnswers);
+    EXPECT_TRUE(options.bringBackMissed);
 }
 
 TEST_F(LevelsSettings, ABadBoxOrALevelNoProblemFitsKeepsTheDialogOpenOnThatBox) {
@@ -289,6 +361,8 @@ TEST_F(LevelsSettings, ABadBoxOrALevelNoProblemFitsKeepsTheDialogOpenOnThatBox) 
             {"Medium subtraction, second numbers", "1-9, x", "Medium subtraction, second numbers",
              "Write whole numbers from 0 to 9999, such as 2-5, 10."},
             {"Medium subtraction, second numbers", "10000", "Medium subtraction, second numbers",
+             "Write whole numbers from 0 to 9999, such as 2-5, 10."},
+            {"Medium subtraction, second numbers", "2 3 4", "Medium subtraction, second numbers",
              "Write whole numbers from 0 to 9999, such as 2-5, 10."},
             {"Easy division, second numbers", "2", "Easy division, first numbers", nullptr},
         };

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Settings dialog with a page of the test's own: OK stores every page's values once all can be
 // kept, Cancel and Escape store nothing, and Enter is OK unless a focused button takes it. Through
-// the real window, the Settings buttons open it and only OK says the settings changed.
+// the real window, the Settings buttons open it and only OK says the settings changed. In every
+// language its check boxes read differently, so a teacher can tell them apart.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,8 @@
 #include "app/settings_command.h"
 #include "app/settings_dialog.h"
 #include "app/settings_page.h"
+#include "language/ui_catalogs.h"
+#include "language/ui_language.h"
 #include "settings/settings_store.h"
 #include "window/message_box.h"
 
@@ -190,31 +195,63 @@ TEST_F(SettingsDialogTest, TheSettingsButtonsOpenTheDialogAndOnlyOkSaysTheSettin
     }
 }
 
-// On a school machine whose settings are locked, neither screen shows a Settings button.
+TEST(SettingsDialogTexts, InEveryLanguageNoTwoCheckBoxesReadTheSame) {
+    QStringList languages = TranslatedLanguages();
+    languages.prepend(QStringLiteral("en"));
+    for (const QString& language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        SetUiLanguage(language);
+        const UiCatalogs catalogs;
+        SettingsDialog dialog(TheSettingsStore(), nullptr);
+        std::map<QString, int> boxesReading;
+        for (const QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
+            ++boxesReading[box->text()];
+        }
+        for (const auto& [text, boxes] : boxesReading) {
+            EXPECT_EQ(boxes, 1) << boxes << " boxes read \"" << text.toStdString() << "\"";
+        }
+        EXPECT_GE(boxesReading.size(), 3u);
+    }
+    SetUiLanguage(QStringLiteral("en"));
+}
+
+// On a school machine whose settings are locked, or whose school file cannot be read (a folder in
+// its place holds for root too), neither screen shows a Settings button.
 TEST_F(SettingsDialogTest, ALockedSchoolFileHidesTheSettingsButtons) {
     const QString school =
         qEnvironmentVariable("XDG_CONFIG_DIRS") + QStringLiteral("/Tallimo/Tallimo.conf");
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(school).path()));
-    QFile file(school);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[General]\nLocked=true\n");
-    file.close();
-    ResetSettingsStore();
-    Program program;
-    program.show();
-    Form1& form = program.form1();
-    // A button not built yet shows nowhere either.
-    const auto shown = [&form](const char* name) {
-        const QWidget* button = form.control<QWidget>(QLatin1String(name));
-        return button != nullptr && button->isVisible();
-    };
-    for (const char* screen : {"Command1", "Command2", "Command1", "Command2"}) {
-        form.control<QPushButton>(QLatin1String(screen))->click();
-        EXPECT_FALSE(shown("Command12")) << screen;
-        EXPECT_FALSE(shown("Command13")) << screen;
+    const char* const locks[] = {"[General]\nLocked=true\n", "[General]\nLocked=1\n",
+                                 "[General]\nLocked=true # set by IT\n", nullptr};
+    for (const char* lock : locks) {
+        SCOPED_TRACE(lock != nullptr ? lock : "a folder in place of the file");
+        QFile::remove(school);
+        if (lock == nullptr) {
+            ASSERT_TRUE(QDir().mkpath(school));
+        } else {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(school).path()));
+            QFile file(school);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(lock);
+        }
+        ResetSettingsStore();
+        // Unlocked, open() below would show the dialog and wait for it.
+        ASSERT_TRUE(TheSettingsStore().isLocked());
+        Program program;
+        program.show();
+        Form1& form = program.form1();
+        // A button not built yet shows nowhere either.
+        const auto shown = [&form](const char* name) {
+            const QWidget* button = form.control<QWidget>(QLatin1String(name));
+            return button != nullptr && button->isVisible();
+        };
+        for (const char* screen : {"Command1", "Command2", "Command1", "Command2"}) {
+            form.control<QPushButton>(QLatin1String(screen))->click();
+            EXPECT_FALSE(shown("Command12")) << screen;
+            EXPECT_FALSE(shown("Command13")) << screen;
+        }
+        EXPECT_TRUE(form.control<QPushButton>(QStringLiteral("Command10"))->isVisible());
+        EXPECT_FALSE(program.settingsCommand().open());
     }
-    EXPECT_TRUE(form.control<QPushButton>(QStringLiteral("Command10"))->isVisible());
-    EXPECT_FALSE(program.settingsCommand().open());
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every screen in every language: the welcome screen, the drill's set-up and problems (counted),
-// the plan, the save dialog (for a text file and a PDF file), the Settings dialog's tabs and every
-// message the walk brings up. Each visible control's text must fit its box and run into nothing;
-// in German, every text that is a word must be German.
+// "Who is practising?" and a pupil's drill, the plan, the save dialog (for a text file and a PDF
+// file), the Settings dialog's tabs and every message the walk brings up. Each visible control's
+// text must fit its box and run into nothing; in German, every text that is a word must be German.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -27,6 +27,7 @@
 #include "app/settings_dialog.h"
 #include "app/settings_page.h"
 #include "drill/drill_mode.h"
+#include "drill/who_is_practising.h"
 #include "language/ui_catalogs.h"
 #include "language/ui_language.h"
 #include "settings/settings_store.h"
@@ -109,6 +110,8 @@ TextFit WalkEveryScreen(const QString& language, int scale = kStandardScale) {
     // Reading aloud is not available: the Drill tab shows its box disabled.
     testing::RecordingSpeech speech(QStringLiteral("-"));
     seams.speech = &speech;
+    const QTemporaryDir data;
+    seams.pupilRecordPath = data.filePath(QStringLiteral("pupils.sqlite"));
     Program program(seams);
     program.show();
     Form1& form = program.form1();
@@ -158,6 +161,19 @@ TextFit WalkEveryScreen(const QString& language, int scale = kStandardScale) {
     form.control<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("123456"));
     fit.measure(QStringLiteral("drill typed answer"), form);
 
+    // A pupil practises: "Who is practising?", then their name on the set-up and problem screens.
+    program.pupilRecord().create().AddPupil({"walk-pupil", "Ana", {}});
+    click("Command1");
+    WhoIsPractising* chooser = program.drillMode().whoIsPractising();
+    EXPECT_NE(chooser, nullptr);
+    if (chooser != nullptr) {
+        fit.measure(QStringLiteral("who is practising"), *chooser);
+        chooser->buttons().front()->click();
+    }
+    fit.measure(QStringLiteral("drill set-up, pupil"), form);
+    click("startbutton");
+    fit.measure(QStringLiteral("drill problem, pupil"), form);
+
     click("Command2");
     fit.measure(QStringLiteral("plan"), form);
     auto* save = form.control<QCheckBox>(QStringLiteral("Check1"));
@@ -205,7 +221,8 @@ TextFit WalkEveryScreen(const QString& language, int scale = kStandardScale) {
     messages << QCoreApplication::translate(
         "Dialog", "Could not create the file. The earlier file could not be restored.");
     {
-        SettingsDialog settings(TheSettingsStore(), &form);
+        SettingsDialog settings(TheSettingsStore(), PupilsServices{&program.pupilRecord(), {}},
+                                &form);
         settings.show();
         for (int tab = 0; tab < settings.tabs()->count(); ++tab) {
             settings.tabs()->setCurrentIndex(tab);
@@ -249,7 +266,9 @@ const QStringList kEnglishAsItWasMade{
     QStringLiteral("drill set-up: Combo1: \"Substraction\" "),
     QStringLiteral("drill set-up: Combo1: \"Multiplication\" "),
     QStringLiteral("drill set-up, own levels: Combo1: \"Substraction\" "),
-    QStringLiteral("drill set-up, own levels: Combo1: \"Multiplication\" ")};
+    QStringLiteral("drill set-up, own levels: Combo1: \"Multiplication\" "),
+    QStringLiteral("drill set-up, pupil: Combo1: \"Substraction\" "),
+    QStringLiteral("drill set-up, pupil: Combo1: \"Multiplication\" ")};
 
 QStringList UnexpectedFaults(const QString& language, const TextFit& fit);
 
@@ -318,12 +337,12 @@ TEST_F(TextsFit, InGermanEveryWordOnEveryScreenIsGerman) {
         englishAt[shown.place] = shown.text;
     }
     // The same in German: the program's name, OK, Start, the file names it suggests, the sign
-    // "x", the paper A4 and the sizes of print.
+    // "x", the paper A4, the sizes of print and the pupil's name.
     const QStringList sameInGerman{
         QStringLiteral("Tallimo"),      QStringLiteral("OK"),           QStringLiteral("Start"),
         QStringLiteral("mathtest.txt"), QStringLiteral("mathtest.pdf"), QStringLiteral("x"),
         QStringLiteral("A4"),           QStringLiteral("12 pt"),        QStringLiteral("14 pt"),
-        QStringLiteral("18 pt"),        QStringLiteral("24 pt")};
+        QStringLiteral("18 pt"),        QStringLiteral("24 pt"),        QStringLiteral("Ana")};
     int compared = 0;
     for (const testing::ShownText& shown : german.shown()) {
         const auto found = englishAt.find(shown.place);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading aloud: what the drill says through the speech seam for each operation and after a
 // wrong answer, in English and in German (where the question and the message take the school's
-// signs too); the Drill tab's box where nothing can speak; and Qt's own engine where the machine
-// has one.
+// signs too); the Drill tab's box where nothing can speak, decided before it is offered (no
+// sound output) and never left ticked; the module that asks for the sound outputs; and Qt's own
+// engine where the machine has one.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -13,12 +15,16 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextToSpeech>
+#include <QTimer>
 
 #include "app/drill_settings_page.h"
 #include "app/program.h"
+#include "app/settings_dialog.h"
 #include "drill/drill_mode.h"
 #include "language/ui_catalogs.h"
+#include "settings/settings_store.h"
 #include "speech/qt_speech.h"
+#include "speech/sound_outputs.h"
 #include "support/recording_speech.h"
 #include "support/scoped_ui_language.h"
 #include "window/message_box.h"
@@ -167,6 +173,73 @@ TEST(DrillSettingsPage, WithoutAnEngineTheReadAloudBoxIsDisabledAndSaysWhy) {
               "qt6-speech-speechd-plugin).");
     missing.say(QStringLiteral("7 plus 6"));
     EXPECT_EQ(missing.engine(), nullptr);
+}
+
+const char kNoSoundOutput[] = "This computer has no sound output to read aloud with.";
+
+// With an engine and a voice but no sound output, the box is disabled, unticked and says why the
+// first time it is offered, before any drill tried to speak; where it was asked for, it stays
+// asked for in the store. With a sound output the box is offered as stored.
+TEST(DrillSettingsPage, WithoutASoundOutputTheBoxIsDisabledUntickedAndSaysWhyBeforeAnyDrill) {
+    if (!QTextToSpeech::availableEngines().contains(QStringLiteral("flite"))) {
+        GTEST_SKIP() << "the flite voice (qt6-speech-flite-plugin) is not installed";
+    }
+    const struct {
+        SoundOutputs outputs;
+        bool offered;
+    } cases[] = {{SoundOutputs::kNone, false}, {SoundOutputs::kSome, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offered ? "a sound output" : "no sound output");
+        int asked = 0;
+        QtSpeech speech(QStringLiteral("flite"), [&] {
+            ++asked;
+            return c.outputs;
+        });
+        ProgramSeams seams;
+        seams.speech = &speech;
+        DrillOptions stored;
+        stored.readAloud = true;
+        stored.write(TheSettingsStore());
+        Program program(seams);
+        program.show();
+        EXPECT_EQ(asked, 0) << "asked at start-up";
+        program.form1().control<QPushButton>("Command1")->click();
+        QCheckBox* box = nullptr;
+        bool enabled = false;
+        bool checked = false;
+        QString tip;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            box = dialog->findChild<QCheckBox*>("ReadAloud");
+            ASSERT_NE(box, nullptr);
+            enabled = box->isEnabled();
+            checked = box->isChecked();
+            tip = box->toolTip();
+            dialog->accept();  // OK keeps what the box cannot change
+        });
+        program.form1().control<QPushButton>("Command12")->click();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(enabled, c.offered);
+        EXPECT_EQ(checked, c.offered);
+        EXPECT_EQ(tip, c.offered ? QString() : QString::fromUtf8(kNoSoundOutput));
+        EXPECT_TRUE(DrillOptions::Read(TheSettingsStore()).readAloud);
+        if (!c.offered) {
+            EXPECT_EQ(speech.engine(), nullptr);  // not even made
+        }
+    }
+}
+
+// The module that asks Qt Multimedia is built beside the program and answers there; where it is
+// not found nothing is known, and reading aloud is not ruled out.
+TEST(SoundOutputs, TheModuleBesideTheProgramAnswersAndAMissingOneKnowsNothing) {
+    EXPECT_NE(SystemSoundOutputs({QStringLiteral(TALLIMO_PROGRAM_DIR)}), SoundOutputs::kUnknown);
+    EXPECT_EQ(SystemSoundOutputs({QStringLiteral("/nonexistent")}), SoundOutputs::kUnknown);
+    if (QTextToSpeech::availableEngines().contains(QStringLiteral("flite"))) {
+        QtSpeech unknown(QStringLiteral("flite"), [] { return SoundOutputs::kUnknown; });
+        EXPECT_EQ(unknown.unavailableReason(), "");
+    }
 }
 
 // End to end with the machine's own engine (the flite voice needs no daemon and no network).

@@ -44,9 +44,11 @@ TEST(NumberSet, ReadsRangesAndListsWithBlanksAnywhere) {
 }
 
 TEST(NumberSet, RefusesWhatIsNoSuchList) {
-    const char* const bad[] = {"",      "   ", "1-",  "-3",   "9-1",         "10000",
-                               "1,,2",  "2,",  ",2",  "a",    "1.5",         "+3",
-                               "1-2-3", "5 x", "2;3", "1--2", "99999999999", "2-5, 10 000"};
+    const char* const bad[] = {"", "   ", "1-", "-3", "9-1", "10000", "1,,2", "2,", ",2", "a",
+                               "1.5", "+3", "1-2-3", "5 x", "2;3", "1--2", "99999999999",
+                               "2-5, 10 000",
+                               // A blank between two digits is neither a list nor a separator.
+                               "2 3 4", "1 0", "1\t2", "2-5 6", "2 -5 6, 10"};
     for (const char* text : bad) {
         EXPECT_FALSE(ParseNumberSet(text).has_value()) << '"' << text << '"';
     }

@@ -23,7 +23,7 @@ declare -A allowed=(
 )
 # The core's own files under worksheet/ stay free of the windows.
 core_files=(worksheet/composer.h worksheet/composer.cpp worksheet/answer_key.h worksheet/answer_key.cpp
-  worksheet/plan_cell_rules.h worksheet/plan_cell_rules.cpp)
+  worksheet/plan_cell_rules.h worksheet/plan_cell_rules.cpp worksheet/pupil_sheet.h worksheet/pupil_sheet.cpp)
 
 faults=0
 for folder in "${!allowed[@]}"; do

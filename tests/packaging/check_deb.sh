@@ -45,7 +45,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 echo "Depends: $depends"
 depended_packages=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
+# Qt Multimedia comes through the module that asks for the sound outputs.
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
+    libqt6multimedia6 libqt6sql6-sqlite; do
     grep -Fxq "$library" <<<"$depended_packages" || fail "Depends lacks $library"
 done
 # Qt's own texts (a message box's button, a text box's menu) follow the language from Qt's catalogs.
@@ -63,6 +65,9 @@ for installed in "$bindir/tallimo" \
     "$datadir/man/man1/tallimo.1.gz"; do
     grep -Fxq "$installed" <<<"$contents" || fail "the package lacks $installed"
 done
+# Reading aloud asks this module, loaded only then, whether there is a sound output.
+grep -Eq '^/usr/lib/([^/]+/)?tallimo/libtallimo_sound_outputs\.so$' <<<"$contents" ||
+    fail "the package lacks the sound outputs module"
 help_pages=0
 for page in "$source_dir"/assets/help/*/tallimo.html; do
     language=$(basename "$(dirname "$page")")

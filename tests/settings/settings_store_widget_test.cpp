@@ -171,6 +171,102 @@ TEST_F(SettingsStoreTest, AFullDiskNeverLeavesTheFileCutShort) {
     }
 }
 
+// A value that would not read back as it was written (an unpaired surrogate, which the file can
+// hold as an escape; an empty list; a list of one) is dropped alone and the rest is still saved.
+// With the disk filling up at any byte, the last of the file included, the file keeps all it held.
+TEST_F(SettingsStoreTest, AValueThatCannotBeKeptIsDroppedAloneAndTheRestIsSaved) {
+    const QByteArray notes(300, 'x');
+    const QByteArray kept = "[Plan]\nEasyAddition=7\n[Notes]\nText=" + notes + '\n';
+    struct Case {
+        const char* name;
+        QByteArray before;
+        QVariant odd;  // stored as Notes/Odd before the new value, where valid
+    };
+    const Case cases[] = {
+        {"an unpaired surrogate in the file", kept + "Odd=\\xd800z\n", QVariant()},
+        {"an unpaired surrogate", kept, QString(QChar(0xdc00)) + QStringLiteral("z")},
+        {"an empty list", kept, QStringList()},
+        {"a list of one", kept, QStringList{QStringLiteral("z")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto save = [&c] {
+            SettingsStore store;
+            if (c.odd.isValid()) {
+                store.write(QStringLiteral("Notes/Odd"), c.odd);
+            }
+            store.write(QStringLiteral("Plan/MediumAddition"), QStringLiteral("9"));
+        };
+        Write(UserFile(), c.before);
+        save();
+        const qint64 saved = QFileInfo(UserFile()).size();
+        {
+            const SettingsStore later;
+            EXPECT_EQ(Text(later, "Plan/EasyAddition"), "7");
+            EXPECT_EQ(Text(later, "Notes/Text"), notes.toStdString());
+            EXPECT_EQ(Text(later, "Plan/MediumAddition"), "9");
+            EXPECT_EQ(Text(later, "Notes/Odd"), "(none)");
+        }
+        // The first copy written still holds the odd value: up to 15 bytes more ("Odd=@Invalid()").
+        const qint64 roomForEveryCopy = saved + 16;
+        for (qint64 room = saved - 8; room <= roomForEveryCopy; ++room) {
+            SCOPED_TRACE(room);
+            Write(UserFile(), c.before);
+            {
+                const testing::FileSizeLimit full(static_cast<rlim_t>(room));
+                save();
+            }
+            EXPECT_EQ(QDir(QFileInfo(UserFile()).path())
+                          .entryList(QDir::Files | QDir::Hidden)
+                          .join(' ')
+                          .toStdString(),
+                      "Tallimo.conf");
+            const SettingsStore later;
+            EXPECT_EQ(Text(later, "Plan/EasyAddition"), "7");
+            EXPECT_EQ(Text(later, "Notes/Text"), notes.toStdString());
+            if (Text(later, "Plan/MediumAddition") == "9") {
+                EXPECT_EQ(Text(later, "Notes/Odd"), "(none)");
+            } else {
+                EXPECT_EQ(Text(later, "Plan/MediumAddition"), "(none)");
+                if (!c.odd.isValid()) {
+                    EXPECT_EQ(Read(UserFile()), c.before);
+                }
+            }
+            if (room == roomForEveryCopy) {
+                EXPECT_EQ(Text(later, "Plan/MediumAddition"), "9");
+            }
+        }
+    }
+}
+
+// The copy checked before it replaces the user's file sits beside that file: saving needs nothing
+// of the system's temporary folder.
+TEST_F(SettingsStoreTest, SavingNeedsNoTemporaryFolder) {
+    const QTemporaryDir scratch;
+    Write(scratch.filePath(QStringLiteral("plain-file")), "not a folder\n");
+    const bool tmpSet = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray savedTmp = qgetenv("TMPDIR");
+    // A file where the folder should be: nothing can be made in it, whoever runs the test. (A
+    // folder that is not there would not do: Qt then takes the root folder.)
+    qputenv("TMPDIR", QFile::encodeName(scratch.filePath(QStringLiteral("plain-file"))));
+    {
+        SettingsStore store;
+        store.write(QStringLiteral("Plan/EasyAddition"), QStringLiteral("5"));
+    }
+    if (tmpSet) {
+        qputenv("TMPDIR", savedTmp);
+    } else {
+        qunsetenv("TMPDIR");
+    }
+    const SettingsStore later;
+    EXPECT_EQ(Text(later, "Plan/EasyAddition"), "5");
+    EXPECT_EQ(QDir(QFileInfo(UserFile()).path())
+                  .entryList(QDir::Files | QDir::Hidden)
+                  .join(' ')
+                  .toStdString(),
+              "Tallimo.conf");
+}
+
 // The school's file gives every user's defaults; Locked=true keeps the levels and the page to it.
 TEST_F(SettingsStoreTest, TheSchoolsFileGivesDefaultsAndLocksTheLevelsAndThePage) {
     struct Case {
@@ -183,6 +279,11 @@ TEST_F(SettingsStoreTest, TheSchoolsFileGivesDefaultsAndLocksTheLevelsAndThePage
         {"[Levels]\nLocked=true\n", false},
         {"[General]\nLocked=true\n", true},
         {"[General]\nLocked=TRUE\n", true},
+        // The lock reads as every other yes or no does.
+        {"[General]\nLocked=1\n", true},
+        {"[General]\nLocked=true # set by IT\n", true},
+        {"[General]\nLocked=0\n", false},
+        {"[General]\nLocked=false # until the term starts\n", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.general);
@@ -210,6 +311,46 @@ TEST_F(SettingsStoreTest, TheSchoolsFileGivesDefaultsAndLocksTheLevelsAndThePage
             EXPECT_TRUE(Read(UserFile()).contains("EasyDivision=2-9"));
         }
     }
+}
+
+// A school's file that is there but cannot be read may hold a lock, so it locks: the levels and
+// the page are then the standard ones. (Made unreadable in ways that hold for root as well.)
+TEST_F(SettingsStoreTest, ASchoolFileThatCannotBeReadLocks) {
+    const QTemporaryDir scratch;
+    const auto folder = [&](const char* name) { return scratch.filePath(QLatin1String(name)); };
+    ASSERT_TRUE(QDir().mkpath(folder("nothing")));
+    ASSERT_TRUE(QDir().mkpath(folder("empty-folder/Tallimo")));
+    ASSERT_TRUE(QDir().mkpath(folder("folder-in-its-place/Tallimo/Tallimo.conf")));
+    Write(folder("file-for-its-folder/Tallimo"), "[General]\nLocked=false\n");
+    Write(folder("readable/Tallimo/Tallimo.conf"), "[Plan]\nEasySubtraction=6\n");
+    struct Case {
+        const char* dirs;  // XDG_CONFIG_DIRS, under the scratch folder
+        bool locked;
+    };
+    const Case cases[] = {
+        {"nothing", false},
+        {"empty-folder", false},
+        {"missing-folder", false},
+        {"folder-in-its-place", true},
+        {"file-for-its-folder", true},
+        {"nothing:folder-in-its-place", true},  // the first folder that holds something counts
+        {"readable:folder-in-its-place", false},
+    };
+    const QByteArray savedDirs = qgetenv("XDG_CONFIG_DIRS");
+    Write(UserFile(), "[Levels]\nEasyAddition=1-20\n[Plan]\nEasyAddition=7\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dirs);
+        QStringList dirs;
+        for (const QString& name : QString::fromLatin1(c.dirs).split(QLatin1Char(':'))) {
+            dirs << scratch.filePath(name);
+        }
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(dirs.join(QLatin1Char(':'))));
+        const SettingsStore store;
+        EXPECT_EQ(store.isLocked(), c.locked);
+        EXPECT_EQ(Text(store, "Levels/EasyAddition"), c.locked ? "(none)" : "1-20");
+        EXPECT_EQ(Text(store, "Plan/EasyAddition"), "7");
+    }
+    qputenv("XDG_CONFIG_DIRS", savedDirs);
 }
 
 }  // namespace

@@ -11,14 +11,17 @@
 
 namespace {
 
-// Settings of each test's own: empty folders for the user's and the school's files, so neither a
-// real user's settings nor what an earlier test stored changes a result.
+// Settings of each test's own: empty folders for the user's and the school's files, and for the
+// pupils' record, so neither a real user's settings or pupils nor what an earlier test stored
+// changes a result.
 class FreshSettingsForEachTest : public ::testing::EmptyTestEventListener {
   public:
     void OnTestStart(const ::testing::TestInfo&) override {
         userConfig_ = std::make_unique<QTemporaryDir>();
         systemConfig_ = std::make_unique<QTemporaryDir>();
+        userData_ = std::make_unique<QTemporaryDir>();
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(userConfig_->path()));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(userData_->path()));
         qputenv("XDG_CONFIG_DIRS", QFile::encodeName(systemConfig_->path()));
         tallimo::ResetSettingsStore();
     }
@@ -26,11 +29,13 @@ class FreshSettingsForEachTest : public ::testing::EmptyTestEventListener {
         tallimo::ResetSettingsStore();
         userConfig_.reset();
         systemConfig_.reset();
+        userData_.reset();
     }
 
   private:
     std::unique_ptr<QTemporaryDir> userConfig_;
     std::unique_ptr<QTemporaryDir> systemConfig_;
+    std::unique_ptr<QTemporaryDir> userData_;
 };
 
 }  // namespace

@@ -127,14 +127,16 @@ TEST(Form1, TabsThroughTheControlsInTheirPlacesOrderWhicheverScreenCameFirst) {
     form.control<QPushButton>("Command1")->click();
     // The top row, the drill set-up, its answers, the plan's options ("Answer key" after "Print
     // the test") and cells row by row,
-    // Generate test, Preview, Exit. Labels and the spin arrows take no focus.
+    // Generate test, Preview, "A sheet for each pupil", Exit. Labels and the spin arrows take no
+    // focus.
     // The Settings buttons follow the last control of their screen.
     const QStringList expected{
-        "Command1",  "Command2",  "Command4",  "Combo1",    "Combo2",    "Combo3",   "startbutton",
-        "Command12", "Command5",  "Command6",  "Command7",  "Command8",  "Text1",    "Command9",
-        "Check1",    "Check2",    "Check3",    "Text2(0)",  "Text2(1)",  "Text2(2)", "Text2(3)",
-        "Text2(4)",  "Text2(5)",  "Text2(6)",  "Text2(7)",  "Text2(8)",  "Text2(9)", "Text2(10)",
-        "Text2(11)", "Command10", "Command14", "Command13", "Command11",
+        "Command1",    "Command2",  "Command4",         "Combo1",    "Combo2",    "Combo3",
+        "startbutton", "Command12", "myProgressButton", "Command5",  "Command6",  "Command7",
+        "Command8",    "Text1",     "Command9",         "Check1",    "Check2",    "Check3",
+        "Text2(0)",    "Text2(1)",  "Text2(2)",         "Text2(3)",  "Text2(4)",  "Text2(5)",
+        "Text2(6)",    "Text2(7)",  "Text2(8)",         "Text2(9)",  "Text2(10)", "Text2(11)",
+        "Command10",   "Command14", "Check4",           "Command13", "Command11",
     };
     QStringList order;
     QWidget* widget = form.control<QWidget>("Command1");

@@ -1,26 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window drawn larger: the step a window size holds, every control in proportion and
 // inside the window at each step, the keys through the real window, the step remembered, the
-// save dialog and message boxes at the window's scale, and the standard size pixel for pixel.
+// drill drawn at the scale in force whichever screen it changed on, the save dialog, the Settings
+// dialog, check boxes and message boxes at the window's scale, and the standard size pixel for
+// pixel.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <cmath>
 #include <memory>
 
 #include "app/program.h"
+#include "app/settings_dialog.h"
 #include "settings/settings_store.h"
 #include "support/temporary_home.h"
 #include "window/form1_controls.h"
 #include "window/message_box.h"
+#include "window/scaled_indicators.h"
 #include "window/up_down_control.h"
 #include "window/window_font.h"
 #include "window/window_scale.h"
@@ -59,6 +69,54 @@ void BuildEveryScreen(Form1& form) {
 
 void PressInWindow(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// The control's font as the table gives it, at the scale in force.
+QFont TableFont(const QString& name) {
+    for (const ControlSpec& spec : Form1Controls()) {
+        if (spec.name == name) {
+            return WindowFont(spec.font.pointSize, spec.font.bold);
+        }
+    }
+    ADD_FAILURE() << "no control " << name.toStdString();
+    return {};
+}
+
+// Empty when the question and the four answers stand in their own fonts at the scale in force,
+// each inside its control; otherwise what is wrong.
+std::string DrillTextFaults(Form1& form) {
+    for (const QString& name :
+         {QStringLiteral("Label6"), QStringLiteral("Command5"), QStringLiteral("Command6"),
+          QStringLiteral("Command7"), QStringLiteral("Command8")}) {
+        const QWidget* control = form.control<QWidget>(name);
+        const QString text = name == QStringLiteral("Label6")
+                                 ? form.control<QLabel>(name)->text()
+                                 : form.control<QPushButton>(name)->text();
+        if (control->font().pointSizeF() != TableFont(name).pointSizeF()) {
+            return name.toStdString() + " is drawn at " +
+                   std::to_string(control->font().pointSizeF()) + " pt, not at " +
+                   std::to_string(TableFont(name).pointSizeF());
+        }
+        // Across, the text stays inside; down, a label's box may end below its line, but not
+        // above the bottom of its digits (the question cut off at half its height).
+        const QFontMetrics metrics(control->font());
+        if (metrics.horizontalAdvance(text) > control->width() ||
+            metrics.ascent() > control->height()) {
+            return name.toStdString() + " \"" + text.toStdString() + "\" runs past its control";
+        }
+    }
+    return {};
+}
+
+void AnswerRightly(Form1& form) {
+    const DrillState& state = form.drillState();
+    for (int slot = 1; slot <= 4; ++slot) {
+        if (std::to_string(state.choices[slot]) == state.expectedAnswerText) {
+            form.control<QPushButton>(QStringLiteral("Command%1").arg(slot + 4))->click();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button holds the answer";
 }
 
 TEST(WindowScaleSteps, StepUpAndDownAndStopAtEitherEnd) {
@@ -225,6 +283,164 @@ TEST_F(WindowScaleTest, ARememberedStepThatIsNoStepOrTooLargeForTheScreenIsNotTa
         EXPECT_EQ(program.form1().scalePercent(), c.step);
         EXPECT_EQ(program.form1().size(), Form1ClientSize(c.step));
     }
+}
+
+// The drill is drawn at the scale in force when it is shown, whichever screen the scale changed
+// on: after the plan screen went down from 300 % by the keys or up from 200 % by a larger
+// window, and on the problem on screen when the scale changes under it.
+TEST_F(WindowScaleTest, TheDrillIsDrawnAtTheScaleInForceWhicheverScreenItChangedOn) {
+    testing::TemporaryHome home;
+    const struct {
+        const char* what;
+        int from;
+        // The button that shows the screen the scale changes on; null: the drill's screen, left
+        // for a new drill afterwards; "startbutton": the problem on screen, kept.
+        const char* changedOn;
+        int keyPresses;  // Ctrl+- this often; none: the window is resized to the step
+        int to;
+    } cases[] = {
+        {"down by the keys on the plan screen", 300, "Command2", 3, 150},
+        {"up by a larger window on the plan screen", 200, "Command2", 0, 300},
+        {"down by a smaller window during a drill, then a new drill", 250, nullptr, 0, 125},
+        {"up under the problem on screen", 100, "startbutton", 0, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Forget();
+        ScopedMessageHandler noBoxes([](const QString&) {});
+        Program program;
+        Form1& form = program.form1();
+        program.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ResizeTo(form, Form1ClientSize(c.from));
+        ASSERT_EQ(form.scalePercent(), c.from);
+        // A drill at the first scale.
+        form.control<QPushButton>(QStringLiteral("Command1"))->click();
+        form.control<QComboBox>(QStringLiteral("Combo3"))->setCurrentIndex(0);
+        form.control<QPushButton>(QStringLiteral("startbutton"))->click();
+        AnswerRightly(form);
+        ASSERT_EQ(DrillTextFaults(form), "");
+        if (c.changedOn != nullptr && std::string(c.changedOn) != "startbutton") {
+            form.control<QPushButton>(QLatin1String(c.changedOn))->click();
+        }
+        if (c.keyPresses > 0) {
+            form.control<QLineEdit>(QStringLiteral("Text2(0)"))->setFocus();
+            for (int i = 0; i < c.keyPresses; ++i) {
+                PressInWindow(Qt::Key_Minus);
+            }
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return form.size() == Form1ClientSize(c.to); }, 2000));
+        } else {
+            ResizeTo(form, Form1ClientSize(c.to));
+        }
+        ASSERT_EQ(form.scalePercent(), c.to);
+        if (std::string(c.changedOn == nullptr ? "" : c.changedOn) == "startbutton") {
+            EXPECT_EQ(DrillTextFaults(form), "") << "the problem on screen";
+        } else {
+            form.control<QPushButton>(QStringLiteral("Command1"))->click();
+            form.control<QPushButton>(QStringLiteral("startbutton"))->click();
+        }
+        for (int problem = 1; problem <= 3; ++problem) {
+            EXPECT_EQ(DrillTextFaults(form), "") << "problem " << problem;
+            AnswerRightly(form);
+        }
+    }
+}
+
+// The box's side as the control's style draws it.
+int IndicatorSize(const QWidget& box) {
+    return box.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &box);
+}
+
+// The Settings dialog as drawn: its font, the size it asks for, and the box of its check boxes
+// (the smallest).
+struct SettingsLook {
+    double points = 0;
+    QSize size;
+    int smallestBox = 1 << 20;
+    int checkBoxes = 0;
+};
+
+SettingsLook LookAt(const QWidget& dialog) {
+    SettingsLook look;
+    look.points = dialog.font().pointSizeF();
+    look.size = dialog.sizeHint();
+    for (const QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
+        look.smallestBox = std::min(look.smallestBox, IndicatorSize(*box));
+        ++look.checkBoxes;
+    }
+    return look;
+}
+
+// The dialog opened by its button on the drill set-up, looked at, and closed with Escape.
+SettingsLook OpenSettingsAndLook(Form1& form) {
+    SettingsLook look;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            ADD_FAILURE() << "no Settings dialog";
+            return;
+        }
+        look = LookAt(*dialog);
+        // However large the window, the dialog is no larger than its screen holds.
+        EXPECT_TRUE(dialog->screen()->availableGeometry().size().expandedTo(dialog->size()) ==
+                    dialog->screen()->availableGeometry().size());
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    form.control<QPushButton>(QStringLiteral("Command12"))->click();
+    return look;
+}
+
+TEST_F(WindowScaleTest, TheSettingsDialogAndCheckBoxesFollowTheWindowsScale) {
+    testing::TemporaryHome home;
+    Program program;
+    Form1& form = program.form1();
+    program.show();
+    form.control<QPushButton>(QStringLiteral("Command2"))->click();
+    auto* planBox = form.control<QCheckBox>(QStringLiteral("Check1"));
+    const int standardPlanBox = IndicatorSize(*planBox);
+    form.control<QPushButton>(QStringLiteral("Command1"))->click();
+    const SettingsLook standard = OpenSettingsAndLook(form);
+    ASSERT_GT(standard.checkBoxes, 0);
+    ASSERT_GT(standardPlanBox, 0);
+
+    const QSize roomForAll(1 << 14, 1 << 14);
+    for (const int step : {200, 300}) {
+        SCOPED_TRACE(step);
+        ResizeTo(form, Form1ClientSize(step));
+        ASSERT_EQ(form.scalePercent(), step);
+        const double factor = step / 100.0;
+        EXPECT_NEAR(IndicatorSize(*planBox), factor * standardPlanBox, factor);
+        OpenSettingsAndLook(form);
+
+        // Where the room holds it, the dialog takes the window's step: print, room between the
+        // controls and boxes grown with it.
+        SettingsDialog dialog(TheSettingsStore(), &form);
+        ASSERT_EQ(DrawAtWindowScale(dialog, roomForAll), step);
+        const SettingsLook larger = LookAt(dialog);
+        EXPECT_GE(larger.points, 0.9 * factor * standard.points);
+        EXPECT_LE(larger.points, factor * standard.points);
+        EXPECT_GE(larger.size.width(), 0.85 * factor * standard.size.width());
+        EXPECT_GE(larger.size.height(), 0.85 * factor * standard.size.height());
+        EXPECT_NEAR(larger.smallestBox, factor * standard.smallestBox, factor);
+        // Where it holds only a smaller step, that step; where it holds none, the standard look.
+        const QSize forHalf = standard.size * step / 200;
+        const int smaller = DrawAtWindowScale(dialog, forHalf * 10 / 9);
+        EXPECT_LT(smaller, step);
+        EXPECT_GE(smaller, step / 2);
+        EXPECT_EQ(DrawAtWindowScale(dialog, QSize(100, 100)), kStandardScale);
+        const SettingsLook back = LookAt(dialog);
+        EXPECT_EQ(back.points, standard.points);
+        EXPECT_EQ(back.size, standard.size);
+        EXPECT_EQ(back.smallestBox, standard.smallestBox);
+    }
+    // Back at the standard size, the boxes are the style's own again.
+    ResizeTo(form, Form1ClientSize(kStandardScale));
+    EXPECT_EQ(IndicatorSize(*planBox), standardPlanBox);
+    const SettingsLook again = OpenSettingsAndLook(form);
+    EXPECT_EQ(again.smallestBox, standard.smallestBox);
+    EXPECT_EQ(again.size, standard.size);
 }
 
 QImage Screen(Program& program, const char* button) {

@@ -125,6 +125,8 @@ TEST(LaidOutSheet, EveryPageSettingKeepsThePageInItsMarginsAndTheCellsApart) {
             page.nameLine = true;
             page.title = "Class 3B: the 6 times table, and what comes before it, and what after";
             variants.push_back({"title and name line", page});
+            page.title = "Klasse 3B: Multiplikationsaufgabensammlung";
+            variants.push_back({"a title of one long word", page});
         }
     }
     for (const Variant& v : variants) {

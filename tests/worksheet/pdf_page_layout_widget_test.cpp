@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Laid-out worksheets saved as PDF files and read back with pdftotext, word by word with the
 // words' boxes: three columns with a title, the name line and numbers, and sums in columns, digit
-// over digit.
+// over digit, a long title inside the margins, and the document's title.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -183,6 +184,73 @@ TEST_F(PdfPageLayout, SumsInColumnsReadBackDigitOverDigitWithTheAnswerUnderTheRu
     EXPECT_TRUE(Near(dividend->box.top(), divisor->box.top()));
     EXPECT_NE(Find(words, QStringLiteral("Answers"), 1), nullptr);
     EXPECT_NE(Find(words, QStringLiteral("7"), 1), nullptr);
+}
+
+TEST_F(PdfPageLayout, ATitleOfOneLongWordStaysInsideTheMarginsAtEverySize) {
+    // A4 is 595.28 points wide; the margins are at least 12 mm (34.02 points).
+    constexpr double kPageWidth = 595.28;
+    constexpr double kMargin = 12 / 25.4 * 72;
+    const struct {
+        const char* title;
+    } titles[] = {
+        {"Klasse 3B: Multiplikationsaufgabensammlung"},
+        // Too long for the line even in the problems' print: it has to break inside the word.
+        {"Multiplikationsaufgabensammlungsmappenbeschriftungszettelvorlagenverzeichnis"},
+    };
+    for (const auto& t : titles) {
+        for (const int points : WorksheetPage::kFontSizes) {
+            SCOPED_TRACE(std::string(t.title) + " at " + std::to_string(points) + " pt");
+            WorksheetPage page;
+            page.title = t.title;
+            page.fontPoints = points;
+            page.nameLine = true;
+            const QString pdf = PathOf(QStringLiteral("title.pdf"));
+            ASSERT_TRUE(SavePdfWorksheetFile(
+                pdf, form2.heading(), [](int) { return std::string("1"); }, yield, false, page));
+            const QList<PdfWord> words = testing::PdfWords(pdf);
+            const PdfWord* name = Find(words, QStringLiteral("Name:"));
+            ASSERT_NE(name, nullptr);
+            QString heading;
+            for (const PdfWord& word : words) {
+                EXPECT_GE(word.box.left(), kMargin - 0.5) << word.text.toStdString();
+                EXPECT_LE(word.box.right(), kPageWidth - kMargin + 0.5) << word.text.toStdString();
+                if (word.page == 0 && word.box.bottom() <= name->box.top()) {
+                    heading += word.text;
+                }
+            }
+            // Every letter of the title is there, above the name line.
+            EXPECT_EQ(heading, QString::fromUtf8(t.title).remove(QLatin1Char(' ')));
+        }
+    }
+}
+
+TEST_F(PdfPageLayout, TheDocumentIsTitledWithTheWorksheetsOwnTitleWhenItHasOne) {
+    const struct {
+        const char* pageTitle;
+        const char* documentTitle;
+    } cases[] = {
+        {"", "Math Test"},
+        {"Klasse 3B: Übungen zum 1 × 1", "Klasse 3B: Übungen zum 1 × 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pageTitle);
+        WorksheetPage page;
+        page.title = c.pageTitle;
+        page.columns = 2;
+        const QString pdf = PathOf(QStringLiteral("titled.pdf"));
+        ASSERT_TRUE(SavePdfWorksheetFile(
+            pdf, form2.heading(), [](int) { return std::string("1"); }, yield, false, page));
+        QProcess pdfinfo;
+        pdfinfo.start(QStringLiteral("pdfinfo"),
+                      {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf});
+        ASSERT_TRUE(pdfinfo.waitForFinished(30000));
+        static const QRegularExpression titleLine(QStringLiteral(R"(^Title:\s*(.*)$)"),
+                                                  QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch match =
+            titleLine.match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
+        ASSERT_TRUE(match.hasMatch());
+        EXPECT_EQ(match.captured(1).trimmed(), QString::fromUtf8(c.documentTitle));
+    }
 }
 
 TEST_F(PdfPageLayout, ALaidOutPdfThatCannotBeWrittenToItsLastByteFails) {

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Progress window's pages as a PDF file: a pupil's grids of every operation, each on a page of
+// its own with its line of counts, its legend and its problems with larger numbers; or the class
+// table, its heading repeated on every page. Written whole or not at all, as a worksheet's PDF is.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "practice/fact_progress.h"
+#include "worksheet/file_save.h"
+
+class QIODevice;
+
+namespace tallimo {
+
+struct PupilSheet {
+    QString name;
+    struct Part {
+        QString summary;  // "Known: 42 · Learning: 17 · ..."
+        OperationProgress progress;
+    };
+    std::vector<Part> parts;  // one an operation, in the order printed
+};
+
+struct ClassSheet {
+    QString title;
+    QStringList columns;
+    std::vector<QStringList> rows;
+};
+
+// False when the device took less than it was given.
+bool WritePupilSheetPdf(QIODevice& device, const PupilSheet& sheet);
+bool WriteClassSheetPdf(QIODevice& device, const ClassSheet& sheet);
+
+SaveResult SavePupilSheetPdf(const QString& filePath, const PupilSheet& sheet);
+SaveResult SaveClassSheetPdf(const QString& filePath, const ClassSheet& sheet);
+
+}  // namespace tallimo

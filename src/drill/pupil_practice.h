@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A named pupil's practice during one drill: which pupil, their schedule as it stands, and their
+// answers on their way into the record. Each answer is written before the next problem shows; one
+// that cannot be written yet (a full disk) is kept and written with the next. The schedule picks
+// the next problem while "Practise what each pupil needs" is on.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "practice/pupil_record.h"
+#include "practice/pupil_schedule.h"
+
+namespace tallimo {
+
+class PupilRecordHolder;
+
+// The machine's local calendar day.
+class LocalCalendar final : public Calendar {
+  public:
+    std::int32_t Today() const override;
+};
+
+class PupilPractice {
+  public:
+    PupilPractice(PupilRecordHolder& record, Calendar& calendar);
+
+    PupilRecordHolder& record() { return record_; }
+
+    // The pupil whose practice begins (none: "Someone else", nothing recorded). Their problems
+    // are read from the record now.
+    void begin(std::optional<Pupil> pupil);
+    // The practice ends; true when every answer reached the record.
+    bool end();
+    const std::optional<Pupil>& pupil() const { return pupil_; }
+    // The class list may have changed (the Pupils tab): a pupil renamed keeps practising under
+    // the new name; one removed stops, and nothing of theirs is kept, not even unwritten answers.
+    void followClassList();
+    bool recording() const { return pupil_.has_value(); }
+
+    // The problem is on screen, ready to be answered: its time starts (again, once it has been
+    // read aloud).
+    void problemShown() { shownAt_.start(); }
+
+    // What the drill knows of an answer as it is given.
+    struct Answer {
+        DrillProblem problem;
+        std::string given;
+        bool correct = false;
+        std::string level;        // "easy", "medium", "difficult", "own"
+        std::string answerStyle;  // "choices", "typed"
+    };
+    // Records the answer with its time and the problem's new place in the schedule.
+    void answered(const Answer& answer, QuickEnough quick);
+    // Answers given but not in the record yet.
+    std::size_t unwritten() const { return waiting_.size(); }
+
+    // The schedule's choice of the next problem: a due one the level allows, if one should come.
+    std::optional<DrillProblem> nextDue(const std::function<bool(const DrillProblem&)>& allowed,
+                                        const std::optional<DrillProblem>& justShown) const;
+    // Whether a fresh draw should be drawn again: the pupil knows it, or it was just asked.
+    bool drawAgain(const DrillProblem& drawn, const std::optional<DrillProblem>& justShown) const;
+    // Every problem asked, however it was chosen.
+    void asked(const DrillProblem& problem);
+
+  private:
+    // Writes the waiting answers, oldest first, until one fails.
+    void writeWaiting();
+
+    PupilRecordHolder& record_;
+    Calendar& calendar_;
+    std::optional<Pupil> pupil_;
+    std::optional<PupilSchedule> schedule_;
+    std::vector<std::pair<RecordedAnswer, FactState>> waiting_;
+    QElapsedTimer shownAt_;
+};
+
+}  // namespace tallimo

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "record/pupil_record_holder.h"
+
+#include <QCollator>
+#include <QFileInfo>
+#include <QLocale>
+#include <algorithm>
+
+#include "record/sqlite_pupil_record.h"
+
+namespace tallimo {
+
+PupilRecordHolder::PupilRecordHolder(QString path, Opener opener)
+    : path_(std::move(path)), opener_(std::move(opener)) {
+    if (!opener_) {
+        opener_ = [](const QString& file) { return std::make_unique<SqlitePupilRecord>(file); };
+    }
+}
+
+PupilRecordHolder::~PupilRecordHolder() = default;
+
+QString PupilRecordHolder::path() const {
+    if (path_.isEmpty()) {
+        path_ = SqlitePupilRecord::DefaultPath();
+    }
+    return path_;
+}
+
+PupilRecord* PupilRecordHolder::existing() {
+    if (record_ == nullptr && QFileInfo::exists(path())) {
+        record_ = opener_(path());
+    }
+    return record_.get();
+}
+
+PupilRecord& PupilRecordHolder::create() {
+    if (record_ == nullptr) {
+        record_ = opener_(path());
+    }
+    return *record_;
+}
+
+std::vector<Pupil> PupilRecordHolder::pupils() {
+    PupilRecord* record = existing();
+    if (record == nullptr || record->health() == RecordHealth::kUnreadable) {
+        return {};
+    }
+    std::vector<Pupil> list = record->Pupils();
+    SortByName(list);
+    return list;
+}
+
+void SortByName(std::vector<Pupil>& pupils) {
+    // The C locale orders by code point, putting "Émile" after "Zoë": English order is the
+    // nearer to what a teacher expects there.
+    QLocale locale;
+    if (locale.language() == QLocale::C) {
+        locale = QLocale(QLocale::English);
+    }
+    QCollator collator(locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    std::stable_sort(pupils.begin(), pupils.end(), [&collator](const Pupil& a, const Pupil& b) {
+        return collator.compare(QString::fromStdString(a.name), QString::fromStdString(b.name)) < 0;
+    });
+}
+
+}  // namespace tallimo

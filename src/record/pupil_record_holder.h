@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pupils' record as the program holds it: opened the first time something needs it (an
+// "Exercise" while a record file exists, the Settings dialog's Pupils tab), never at start-up.
+// Until a pupil is added there is no file at all: the class list reads as empty and nothing is
+// created, so a machine without pupils keeps every file as it was.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "practice/pupil_record.h"
+
+namespace tallimo {
+
+class PupilRecordHolder {
+  public:
+    // Opens the store kept in the file at the path (the SQLite store unless a test gives its own).
+    using Opener = std::function<std::unique_ptr<PupilRecord>(const QString& path)>;
+
+    // An empty path means the standard place, looked up when first needed.
+    explicit PupilRecordHolder(QString path = {}, Opener opener = {});
+    ~PupilRecordHolder();
+    PupilRecordHolder(const PupilRecordHolder&) = delete;
+    PupilRecordHolder& operator=(const PupilRecordHolder&) = delete;
+
+    QString path() const;
+    bool isOpen() const { return record_ != nullptr; }
+
+    // The record when it is open or its file exists (opened now); null while there is none.
+    PupilRecord* existing();
+    // The record, made now if there is none yet (the first pupil is being added).
+    PupilRecord& create();
+
+    // The class list in alphabetical order ignoring case; empty without a record.
+    std::vector<Pupil> pupils();
+
+  private:
+    mutable QString path_;
+    Opener opener_;
+    std::unique_ptr<PupilRecord> record_;
+};
+
+// The pupils in the order the windows show them: alphabetical in the language in use, ignoring
+// case.
+void SortByName(std::vector<Pupil>& pupils);
+
+}  // namespace tallimo
