@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 
+#include "app/fact_grid.h"
 #include "app/progress_window.h"
 #include "generation/drill_state.h"
 #include "language/ui_catalogs.h"
