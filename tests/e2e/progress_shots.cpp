@@ -112,7 +112,6 @@ int main(int argc, char* argv[]) {
     window.operations()->setCurrentRow(2);  // Multiplication
     window.grid()->setFocus();
     window.grid()->setCurrentCell(7, 8);
-    window.adjustSize();
     if (!Save(window, QApplication::arguments().at(1))) {
         return 3;
     }
