@@ -57,6 +57,7 @@ void ClassTable::setRows(const std::vector<ClassRow>& rows) {
         }
     }
     resizeColumnsToContents();
+    resizeRowsToContents();
 }
 
 }  // namespace tallimo

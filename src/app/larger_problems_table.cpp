@@ -57,6 +57,7 @@ void LargerProblemsTable::setProblems(const std::vector<FactState>& problems) {
         }
     }
     resizeColumnsToContents();
+    resizeRowsToContents();
 }
 
 }  // namespace tallimo

@@ -65,7 +65,10 @@ std::vector<ClassRow> ProgressReport::classRows() {
     std::vector<ClassRow> rows;
     rows.reserve(pupils_.size());
     for (const Pupil& pupil : pupils_) {
-        const std::vector<FactState>& pupilFacts = facts(pupil.id);
+        // The counts need no median times: the record is spared reading every answer of the class.
+        const auto read = facts_.find(pupil.id);
+        const std::vector<FactState> pupilFacts =
+            read != facts_.end() ? read->second : record_.FactPlaces(pupil.id);
         const FactCounts counts = CountFacts(pupilFacts);
         rows.push_back({QString::fromStdString(pupil.name), counts.known, counts.learning,
                         record_.ActivitySince(pupil.id, weekStart_).answers,

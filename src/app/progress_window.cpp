@@ -199,6 +199,7 @@ QWidget* ProgressWindow::buildPupilPage() {
     summary_->setWordWrap(true);
     summary_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     grid_ = new FactGrid(page);
+    grid_->setProgress(ProgressOf({}, kOperationsInOrder.front()));  // its full size from the start
 
     auto* legend = new QHBoxLayout;
     const int swatch = fontMetrics().height();

@@ -75,6 +75,10 @@ class PupilRecord {
 
     // Every problem the pupil has met, with its place in the schedule.
     virtual std::vector<FactState> Facts(const std::string& pupilId) = 0;
+    // The same without the median times, which take every answer to work out: what a count of
+    // known and learning facts needs (the class's progress). A store that keeps the medians at
+    // hand need not tell the two apart.
+    virtual std::vector<FactState> FactPlaces(const std::string& pupilId) { return Facts(pupilId); }
     // How many answers the pupil gave from the day given on (days since 1970-01-01, local), and
     // on how many days; the last day they practised (-1 for never).
     struct Activity {

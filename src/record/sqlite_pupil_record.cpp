@@ -448,12 +448,11 @@ bool SqlitePupilRecord::RecordAnswer(const RecordedAnswer& answer, const FactSta
     return Run(fact) && transaction.Commit();
 }
 
-std::vector<FactState> SqlitePupilRecord::Facts(const std::string& pupilId) {
+std::vector<FactState> SqlitePupilRecord::FactPlaces(const std::string& pupilId) {
     std::vector<FactState> facts;
     if (health_ == RecordHealth::kUnreadable) {
         return facts;
     }
-    std::map<ProblemKey, std::size_t> factOf;
     QSqlQuery query(database_);
     if (!Prepare(query,
                  QStringLiteral("SELECT operation, first_number, second_number, missing, box, "
@@ -478,10 +477,20 @@ std::vector<FactState> SqlitePupilRecord::Facts(const std::string& pupilId) {
         fact.right = query.value(7).toInt();
         fact.wrong = query.value(8).toInt();
         fact.lastAnsweredAt = Text(query.value(9));
-        factOf.emplace(KeyOf(fact.problem), facts.size());
         facts.push_back(std::move(fact));
     }
-    query.finish();
+    return facts;
+}
+
+std::vector<FactState> SqlitePupilRecord::Facts(const std::string& pupilId) {
+    std::vector<FactState> facts = FactPlaces(pupilId);
+    if (facts.empty()) {
+        return facts;
+    }
+    std::map<ProblemKey, std::size_t> factOf;
+    for (std::size_t index = 0; index < facts.size(); ++index) {
+        factOf.emplace(KeyOf(facts[index].problem), index);
+    }
 
     // The median time of each problem, over every answer the pupil gave to it.
     std::vector<std::vector<std::int64_t>> times(facts.size());

@@ -44,6 +44,7 @@ class SqlitePupilRecord : public PupilRecord {
     bool RecordAnswer(const RecordedAnswer& answer, const FactState& after) override;
 
     std::vector<FactState> Facts(const std::string& pupilId) override;
+    std::vector<FactState> FactPlaces(const std::string& pupilId) override;
     Activity ActivitySince(const std::string& pupilId, std::int32_t firstDay) override;
 
   private:

@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 
+#include "app/fact_grid.h"
 #include "app/progress_window.h"
 #include "generation/drill_state.h"
 #include "language/ui_catalogs.h"
@@ -111,7 +112,6 @@ int main(int argc, char* argv[]) {
     window.operations()->setCurrentRow(2);  // Multiplication
     window.grid()->setFocus();
     window.grid()->setCurrentCell(7, 8);
-    window.adjustSize();
     if (!Save(window, QApplication::arguments().at(1))) {
         return 3;
     }
