@@ -183,7 +183,7 @@ void DrawLegend(PdfPages& pages) {
     pages.y() += kLegendSwatch * 2;
 }
 
-void DrawPupilPart(PdfPages& pages, const QString& name, const PupilSheet::Part& part) {
+void DrawPupilPart(PdfPages& pages, const QString& name, const PupilProgressSheet::Part& part) {
     pages.line(name, PrintFont(16, true));
     pages.line(OperationName(part.progress.operation), PrintFont(13, true));
     pages.line(part.summary, PrintFont(10));
@@ -226,7 +226,7 @@ SaveResult Save(const QString& filePath, const std::function<void(PdfPages&)>& d
     return SaveFile(filePath, [&draw](QIODevice& device) { return Write(device, draw); });
 }
 
-void DrawPupilSheet(PdfPages& pages, const PupilSheet& sheet) {
+void DrawPupilSheet(PdfPages& pages, const PupilProgressSheet& sheet) {
     for (std::size_t part = 0; part < sheet.parts.size(); ++part) {
         if (part > 0) {
             pages.newPage();
@@ -251,7 +251,7 @@ void DrawClassSheet(PdfPages& pages, const ClassSheet& sheet) {
 
 }  // namespace
 
-bool WritePupilSheetPdf(QIODevice& device, const PupilSheet& sheet) {
+bool WritePupilProgressPdf(QIODevice& device, const PupilProgressSheet& sheet) {
     return Write(device, [&sheet](PdfPages& pages) { DrawPupilSheet(pages, sheet); });
 }
 
@@ -259,7 +259,7 @@ bool WriteClassSheetPdf(QIODevice& device, const ClassSheet& sheet) {
     return Write(device, [&sheet](PdfPages& pages) { DrawClassSheet(pages, sheet); });
 }
 
-SaveResult SavePupilSheetPdf(const QString& filePath, const PupilSheet& sheet) {
+SaveResult SavePupilProgressPdf(const QString& filePath, const PupilProgressSheet& sheet) {
     return Save(filePath, [&sheet](PdfPages& pages) { DrawPupilSheet(pages, sheet); });
 }
 

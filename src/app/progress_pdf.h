@@ -15,7 +15,7 @@ class QIODevice;
 
 namespace tallimo {
 
-struct PupilSheet {
+struct PupilProgressSheet {
     QString name;
     struct Part {
         QString summary;  // "Known: 42 · Learning: 17 · ..."
@@ -31,10 +31,10 @@ struct ClassSheet {
 };
 
 // False when the device took less than it was given.
-bool WritePupilSheetPdf(QIODevice& device, const PupilSheet& sheet);
+bool WritePupilProgressPdf(QIODevice& device, const PupilProgressSheet& sheet);
 bool WriteClassSheetPdf(QIODevice& device, const ClassSheet& sheet);
 
-SaveResult SavePupilSheetPdf(const QString& filePath, const PupilSheet& sheet);
+SaveResult SavePupilProgressPdf(const QString& filePath, const PupilProgressSheet& sheet);
 SaveResult SaveClassSheetPdf(const QString& filePath, const ClassSheet& sheet);
 
 }  // namespace tallimo

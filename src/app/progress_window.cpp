@@ -13,8 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QStyle>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -319,14 +319,14 @@ void ProgressWindow::savePdf() {
     } else {
         const std::string pupilId = chosenPupilId();
         const PupilRecord::Activity week = report_->lastSevenDays(pupilId);
-        PupilSheet sheet{chosenPupilName(), {}};
+        PupilProgressSheet sheet{chosenPupilName(), {}};
         for (const std::uint8_t operation : kOperationsInOrder) {
             OperationProgress progress = ProgressOf(report_->facts(pupilId), operation);
             const QString summary =
                 SummaryLine(progress.known, progress.learning, week.answers, week.days);
             sheet.parts.push_back({summary, std::move(progress)});
         }
-        saved = SavePupilSheetPdf(path, sheet);
+        saved = SavePupilProgressPdf(path, sheet);
     }
     tellSaved(saved.saved(), saved.earlierFileLost());
 }
