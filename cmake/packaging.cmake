@@ -55,6 +55,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The pupils' record opens its file through Qt Sql's SQLite driver, a plugin the library scan
+# above cannot see.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 # Help opens the page with xdg-open; printing asks for Arial (Liberation Sans) and goes through
 # CUPS when a printer is set up; problems are read aloud through one of Qt Speech's engines.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-liberation, qt6-translations-l10n")

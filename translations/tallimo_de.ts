@@ -542,6 +542,17 @@
     </message>
 </context>
 <context>
+    <name>PupilRecord</name>
+    <message>
+        <source>The pupils&apos; record was made by a newer version of Tallimo, so it is shown but nothing is recorded.</source>
+        <translation>Die Schülerdaten stammen von einer neueren Version von Tallimo; sie werden angezeigt, aber es wird nichts aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; record cannot be read, so nothing is recorded.</source>
+        <translation>Die Schülerdaten können nicht gelesen werden, daher wird nichts aufgezeichnet.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>

@@ -542,6 +542,17 @@
     </message>
 </context>
 <context>
+    <name>PupilRecord</name>
+    <message>
+        <source>The pupils&apos; record was made by a newer version of Tallimo, so it is shown but nothing is recorded.</source>
+        <translation>Il registro degli alunni è stato creato da una versione più recente di Tallimo, quindi viene mostrato ma non viene registrato nulla.</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; record cannot be read, so nothing is recorded.</source>
+        <translation>Il registro degli alunni non può essere letto, quindi non viene registrato nulla.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>

@@ -542,6 +542,17 @@
     </message>
 </context>
 <context>
+    <name>PupilRecord</name>
+    <message>
+        <source>The pupils&apos; record was made by a newer version of Tallimo, so it is shown but nothing is recorded.</source>
+        <translation>Het leerlingenbestand is gemaakt door een nieuwere versie van Tallimo; het wordt getoond, maar er wordt niets vastgelegd.</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; record cannot be read, so nothing is recorded.</source>
+        <translation>Het leerlingenbestand kan niet worden gelezen, dus er wordt niets vastgelegd.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>

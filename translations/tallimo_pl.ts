@@ -544,6 +544,17 @@
     </message>
 </context>
 <context>
+    <name>PupilRecord</name>
+    <message>
+        <source>The pupils&apos; record was made by a newer version of Tallimo, so it is shown but nothing is recorded.</source>
+        <translation>Rejestr uczniów został utworzony przez nowszą wersję programu Tallimo, więc jest wyświetlany, ale nic nie jest zapisywane.</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; record cannot be read, so nothing is recorded.</source>
+        <translation>Nie można odczytać rejestru uczniów, więc nic nie jest zapisywane.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>

@@ -542,6 +542,17 @@
     </message>
 </context>
 <context>
+    <name>PupilRecord</name>
+    <message>
+        <source>The pupils&apos; record was made by a newer version of Tallimo, so it is shown but nothing is recorded.</source>
+        <translation>O registro dos alunos foi criado por uma versão mais nova do Tallimo, então ele é exibido, mas nada é registrado.</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; record cannot be read, so nothing is recorded.</source>
+        <translation>O registro dos alunos não pode ser lido, então nada é registrado.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>

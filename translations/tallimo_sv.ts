@@ -542,6 +542,17 @@
     </message>
 </context>
 <context>
+    <name>PupilRecord</name>
+    <message>
+        <source>The pupils&apos; record was made by a newer version of Tallimo, so it is shown but nothing is recorded.</source>
+        <translation>Elevregistret har skapats av en nyare version av Tallimo, så det visas men ingenting sparas.</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; record cannot be read, so nothing is recorded.</source>
+        <translation>Elevregistret kan inte läsas, så ingenting sparas.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>

@@ -45,7 +45,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 echo "Depends: $depends"
 depended_packages=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
+    libqt6sql6-sqlite; do
     grep -Fxq "$library" <<<"$depended_packages" || fail "Depends lacks $library"
 done
 # Qt's own texts (a message box's button, a text box's menu) follow the language from Qt's catalogs.

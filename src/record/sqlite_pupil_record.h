@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pupils' record in one SQLite file on this machine, through Qt Sql's QSQLITE driver: the
+// class list, every answer and each problem's place in a pupil's schedule (record_schema.h).
+//
+// The file is private (0600 in a 0700 folder), in WAL mode with secure_delete and foreign keys
+// on, its version in PRAGMA user_version. A new file's tables, and an older file's upgrade, are
+// made in one transaction. The file is looked at read-only first, so that a file that cannot be
+// used is never written: a newer version than this program knows is shown read-only; a damaged,
+// unreadable or locked file, or a missing driver, leaves the record unreadable and the file as it
+// was, byte for byte. Every value reaches SQLite bound to a prepared statement.
+//
+// One instance is one connection, used from the thread that made it.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+#include "practice/pupil_record.h"
+
+class QSqlQuery;
+
+namespace tallimo {
+
+class SqlitePupilRecord : public PupilRecord {
+  public:
+    // Opens the record at the path, making the file (and its folder) when there is none.
+    explicit SqlitePupilRecord(const QString& path);
+    ~SqlitePupilRecord() override;
+    SqlitePupilRecord(const SqlitePupilRecord&) = delete;
+    SqlitePupilRecord& operator=(const SqlitePupilRecord&) = delete;
+
+    // $XDG_DATA_HOME/Tallimo/pupils.sqlite (~/.local/share/Tallimo/pupils.sqlite).
+    static QString DefaultPath();
+
+    RecordHealth health() const override { return health_; }
+    std::string problemText() const override;
+
+    std::vector<Pupil> Pupils() override;
+    bool AddPupil(const Pupil& pupil) override;
+    bool RenamePupil(const std::string& pupilId, const std::string& name) override;
+    bool RemovePupil(const std::string& pupilId) override;
+
+    bool RecordAnswer(const RecordedAnswer& answer, const FactState& after) override;
+
+    std::vector<FactState> Facts(const std::string& pupilId) override;
+    Activity ActivitySince(const std::string& pupilId, std::int32_t firstDay) override;
+
+  private:
+    // The health the file gives, opening the connection as that health allows.
+    RecordHealth Open();
+    bool OpenConnection(bool readOnly);
+    bool Configure();
+    bool Upgrade(int fromVersion);
+    std::optional<int> ReadVersion();
+
+    // A query on this connection, prepared; false (and nothing run) when it cannot be.
+    bool Prepare(QSqlQuery& query, const QString& statement);
+    // Runs the query; a failure that shows the file damaged makes the record unreadable.
+    bool Run(QSqlQuery& query);
+    // True when no other pupil has the name (trimmed and ignoring case).
+    bool NameIsFree(const QString& name, const QString& exceptPupilId);
+
+    void CloseConnection();
+
+    QString path_;
+    QString connectionName_;
+    QSqlDatabase database_;
+    RecordHealth health_ = RecordHealth::kUnreadable;
+};
+
+}  // namespace tallimo
