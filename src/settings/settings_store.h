@@ -56,6 +56,10 @@ class SettingsStore {
     bool locked_ = false;
 };
 
+// The school's file ($XDG_CONFIG_DIRS/Tallimo/Tallimo.conf), where the school's own settings are
+// read from (the first of those folders that holds one).
+QString SchoolSettingsFile();
+
 // The program's one store, made on first use (after QApplication, so Qt's paths are known).
 SettingsStore& TheSettingsStore();
 
