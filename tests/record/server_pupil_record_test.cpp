@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,6 +31,11 @@
 #include "record/server_pupil_record.h"
 #include "record/server_schema.h"
 #include "record_test_answers.h"
+
+// Texts in a failure message as text, not as their bytes.
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace tallimo {
 namespace {
@@ -190,7 +196,7 @@ TEST_F(SchoolServerTest, TwoMachinesRecordingOnePupilAtOnceKeepEveryAnswerOnce) 
     ASSERT_TRUE(Machine(QStringLiteral("teacher"))->AddPupil({pupilId, "Ana", "3B"}));
 
     std::vector<std::unique_ptr<QProcess>> machines;
-    for (const QString tag : {QStringLiteral("first"), QStringLiteral("second")}) {
+    for (const QString& tag : {QStringLiteral("first"), QStringLiteral("second")}) {
         auto machine = std::make_unique<QProcess>();
         machine->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         machine->start(QStringLiteral(TALLIMO_SERVER_RECORD_WRITER),
@@ -282,42 +288,60 @@ TEST_F(SchoolServerTest, AnswersGivenWhileTheServerWasAwayAllRunAreSentAtTheNext
               QStringList{QStringLiteral("20")});
 }
 
-TEST_F(SchoolServerTest, AServerThatRefusesSaysWhyAndTheOutboxKeepsTheAnswers) {
+TEST_F(SchoolServerTest, AServerThatRefusesSaysWhyAndTheDrillGoesOnWithTheOutbox) {
+    const std::string pupilId = NewId();
+    ASSERT_TRUE(Machine(QStringLiteral("technician"))->AddPupil({pupilId, "Ana", ""}));
     {
         AdminConnection admin(Connection());
         admin.Run(QStringLiteral("CREATE ROLE teacher_pc LOGIN PASSWORD 'right'"));
+        admin.Run(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON pupils, answers, "
+                                 "tallimo_version TO teacher_pc"));
     }
-    // The tables made by someone else, and no grants on them for the role.
-    const std::string pupilId = NewId();
-    ASSERT_TRUE(Machine(QStringLiteral("technician"))->AddPupil({pupilId, "Ana", ""}));
+    const QString teacher = Connection(QStringLiteral("user=teacher_pc password=right"));
+    // Each machine has read the class list once; then the server turns it away.
     const struct {
-        const char* role;
+        const char* what;
+        QString breaking;  // run by the administrator
+        QString mending;
         QString connection;
         ServerProblem problem;
     } kCases[] = {
-        {"wrong password", QStringLiteral("user=teacher_pc password=wrong"),
+        {"password changed", QStringLiteral("ALTER ROLE teacher_pc PASSWORD 'changed'"),
+         QStringLiteral("ALTER ROLE teacher_pc PASSWORD 'right'"), teacher,
          ServerProblem::kPassword},
-        {"no rights", QStringLiteral("user=teacher_pc password=right"), ServerProblem::kNoRights},
-        {"unknown host", QStringLiteral("host=no-such-school-server.invalid"),
+        {"rights taken away", QStringLiteral("REVOKE INSERT ON answers FROM teacher_pc"),
+         QStringLiteral("GRANT INSERT ON answers TO teacher_pc"), teacher,
+         ServerProblem::kNoRights},
+        {"unknown host", {}, {}, teacher + QStringLiteral(" host=no-such-school-server.invalid"),
          ServerProblem::kUnknownHost},
     };
     for (const auto& refusal : kCases) {
-        SCOPED_TRACE(refusal.role);
-        auto machine = Machine(QString::fromLatin1(refusal.role).replace(QLatin1Char(' '), '-'), {},
-                               Connection(refusal.connection));
-        const RecordedAnswer answer = NthAnswer(pupilId, 0);
-        EXPECT_TRUE(machine->RecordAnswer(answer, Fact(answer.problem, 3, 20433, 1, 0)));
-        const QString sentence = ServerProblemText(refusal.problem);
-        ASSERT_TRUE(WaitUntil([&] {
-            return QString::fromStdString(machine->problemText()).startsWith(sentence);
-        })) << machine->problemText();
-        EXPECT_EQ(machine->health(), RecordHealth::kWritable);
-        EXPECT_EQ(machine->WaitingAnswers(), 1U);
-        EXPECT_TRUE(machine->Pupils().empty());
+        SCOPED_TRACE(refusal.what);
+        const QString machineName = QString::fromLatin1(refusal.what).replace(QLatin1Char(' '), '-');
+        ASSERT_EQ(Machine(machineName, {}, teacher)->Pupils().size(), 1U);
+        AdminConnection admin(Connection());
+        if (!refusal.breaking.isEmpty()) {
+            admin.Run(refusal.breaking);
+        }
+        {
+            auto machine = Machine(machineName, {}, refusal.connection);
+            const RecordedAnswer answer = NthAnswer(pupilId, 0);
+            EXPECT_TRUE(machine->RecordAnswer(answer, Fact(answer.problem, 3, 20433, 1, 0)));
+            const QString sentence = ServerProblemText(refusal.problem);
+            ASSERT_TRUE(WaitUntil([&] {
+                return QString::fromStdString(machine->problemText()).startsWith(sentence);
+            })) << machine->problemText();
+            EXPECT_EQ(machine->health(), RecordHealth::kWritable);
+            EXPECT_EQ(machine->WaitingAnswers(), 1U);
+            ASSERT_EQ(machine->Pupils().size(), 1U);
+            EXPECT_EQ(machine->Facts(pupilId).size(), 1U) << "the schedule knows the answer";
+        }
+        EXPECT_EQ(admin.Column(QStringLiteral("SELECT count(*) FROM answers")),
+                  QStringList{QStringLiteral("0")});
+        if (!refusal.mending.isEmpty()) {
+            admin.Run(refusal.mending);
+        }
     }
-    AdminConnection admin(Connection());
-    EXPECT_EQ(admin.Column(QStringLiteral("SELECT count(*) FROM answers")),
-              QStringList{QStringLiteral("0")});
 }
 
 TEST_F(SchoolServerTest, MachinesStartingAtTheSameMomentMakeTheTablesOnce) {

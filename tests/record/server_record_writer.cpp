@@ -8,7 +8,9 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <QUuid>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "generation/drill_state.h"
 #include "record/server_pupil_record.h"
@@ -23,6 +25,14 @@ int main(int argc, char* argv[]) {
     tallimo::ServerPupilRecord record(QString::fromLocal8Bit(argv[1]), server,
                                       tallimo::QuickEnough::kSixSeconds);
     const std::string pupilId = argv[3];
+    // As "Who is practising?" does: the pupil is chosen from the class list the server gives.
+    const std::vector<tallimo::Pupil> pupils = record.Pupils();
+    if (std::none_of(pupils.begin(), pupils.end(),
+                     [&pupilId](const tallimo::Pupil& pupil) { return pupil.id == pupilId; })) {
+        std::fprintf(stderr, "the pupil is not in the class list: %s\n",
+                     record.problemText().c_str());
+        return 1;
+    }
     const int answers = QString::fromLocal8Bit(argv[4]).toInt();
     for (int index = 0; index < answers; ++index) {
         const auto problem = tallimo::testing::Problem(tallimo::kAddition, index % 10, index / 10);
