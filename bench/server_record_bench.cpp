@@ -7,6 +7,7 @@
 //   tallimo_server_bench [--full]
 // The 40 machines run for 30 s by default; --full runs them for 5 minutes. TALLIMO_BENCH_ANSWERS
 // sets the number of answers loaded for the class table (3,000,000 by default).
+#include <sys/stat.h>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -27,7 +28,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -155,9 +155,10 @@ void OutboxCommitAndArrival(const QString& folder, const QString& connection) {
     }
     std::printf("outbox commit, median of %zu: %.2f ms (goal < 5 ms)\n", commits.size(),
                 Percentile(commits, 0.5));
-    std::printf("answer to its row on the server, median of %zu: %.1f ms, slowest %.1f ms "
-                "(goal < 100 ms)\n",
-                arrivals.size(), Percentile(arrivals, 0.5), Percentile(arrivals, 1.0));
+    std::printf(
+        "answer to its row on the server, median of %zu: %.1f ms, slowest %.1f ms "
+        "(goal < 100 ms)\n",
+        arrivals.size(), Percentile(arrivals, 0.5), Percentile(arrivals, 1.0));
 }
 
 void FortyMachines(const QString& folder, const QString& connection, int seconds) {
@@ -174,8 +175,8 @@ void FortyMachines(const QString& folder, const QString& connection, int seconds
     for (int machine = 0; machine < kMachines; ++machine) {
         machines.emplace_back([&, machine] {
             ServerPupilRecord record(
-                folder + QStringLiteral("/machine-%1/outbox.sqlite").arg(machine),
-                {connection, {}}, QuickEnough::kSixSeconds);
+                folder + QStringLiteral("/machine-%1/outbox.sqlite").arg(machine), {connection, {}},
+                QuickEnough::kSixSeconds);
             // Spread over the first two seconds, as pupils do not all answer at once.
             std::this_thread::sleep_for(std::chrono::milliseconds(machine * 2000 / kMachines));
             const Clock::time_point start = Clock::now();
@@ -211,10 +212,11 @@ void FortyMachines(const QString& folder, const QString& connection, int seconds
                 static_cast<double>(found->second.msecsTo(rows.value(1).toDateTime())));
         }
     }
-    std::printf("%d machines, an answer every 2 s for %d s: %zu given, %d on the server "
-                "(distinct ids); answer to server p50 %.0f ms, p95 %.0f ms (goal < 1 s)\n",
-                kMachines, seconds, givenAt.size(), onServer, Percentile(latencies, 0.5),
-                Percentile(latencies, 0.95));
+    std::printf(
+        "%d machines, an answer every 2 s for %d s: %zu given, %d on the server "
+        "(distinct ids); answer to server p50 %.0f ms, p95 %.0f ms (goal < 1 s)\n",
+        kMachines, seconds, givenAt.size(), onServer, Percentile(latencies, 0.5),
+        Percentile(latencies, 0.95));
 }
 
 void ClassTableAndGrids(const QString& folder, const QString& connection, long answers) {
@@ -229,23 +231,22 @@ void ClassTableAndGrids(const QString& folder, const QString& connection, long a
     Watch watch(connection);
     QElapsedTimer loading;
     loading.start();
-    watch.Run(QStringLiteral(
-                  "INSERT INTO pupils (id, name, class) SELECT "
-                  "CAST(md5('pupil' || n) AS uuid), 'Pupil ' || n, 'class ' || (n / %1) "
-                  "FROM generate_series(0, %2) AS n")
+    watch.Run(QStringLiteral("INSERT INTO pupils (id, name, class) SELECT "
+                             "CAST(md5('pupil' || n) AS uuid), 'Pupil ' || n, 'class ' || (n / %1) "
+                             "FROM generate_series(0, %2) AS n")
                   .arg(kClassSize)
                   .arg(kPupils - 1));
-    watch.Run(QStringLiteral(
-                  "INSERT INTO answers (id, pupil_id, operation, first_number, second_number, "
-                  "missing, given, correct, milliseconds, answered_at, answered_day, level, "
-                  "answer_style, machine) SELECT "
-                  "CAST(md5('answer' || n) AS uuid), CAST(md5('pupil' || (n % %1)) AS uuid), "
-                  "'multiplication', n % 10, (n / 10) % 10, 0, '42', (n % 7 <> 0)::int, "
-                  "1000 + n % 5000, timestamptz '2026-09-01' + n * interval '5 seconds', "
-                  "20697 + n / 17280, 'medium', 'typed', 'pc-' || (n % 40) "
-                  "FROM generate_series(0, %2) AS n")
-                  .arg(kPupils)
-                  .arg(answers - 1));
+    watch.Run(
+        QStringLiteral("INSERT INTO answers (id, pupil_id, operation, first_number, second_number, "
+                       "missing, given, correct, milliseconds, answered_at, answered_day, level, "
+                       "answer_style, machine) SELECT "
+                       "CAST(md5('answer' || n) AS uuid), CAST(md5('pupil' || (n % %1)) AS uuid), "
+                       "'multiplication', n % 10, (n / 10) % 10, 0, '42', (n % 7 <> 0)::int, "
+                       "1000 + n % 5000, timestamptz '2026-09-01' + n * interval '5 seconds', "
+                       "20697 + n / 17280, 'medium', 'typed', 'pc-' || (n % 40) "
+                       "FROM generate_series(0, %2) AS n")
+            .arg(kPupils)
+            .arg(answers - 1));
     watch.Run(QStringLiteral("ANALYZE"));
     std::printf("loaded %ld answers of %d pupils in %.0f s\n", answers, kPupils,
                 static_cast<double>(loading.elapsed()) / 1000.0);
@@ -268,9 +269,10 @@ void ClassTableAndGrids(const QString& folder, const QString& connection, long a
     }
     std::printf("class table (%d pupils' activity), median of 5: %.0f ms (goal < 300 ms)\n",
                 kClassSize, Percentile(tables, 0.5));
-    std::printf("a pupil's grids (facts from %ld answers), median of 5: %.0f ms "
-                "(goal < 300 ms)\n",
-                answers / kPupils, Percentile(grids, 0.5));
+    std::printf(
+        "a pupil's grids (facts from %ld answers), median of 5: %.0f ms "
+        "(goal < 300 ms)\n",
+        answers / kPupils, Percentile(grids, 0.5));
 }
 
 }  // namespace

@@ -35,6 +35,10 @@ ServerProblem ProblemOf(const QSqlError& error) {
     if (Says(text, "permission denied")) {
         return ServerProblem::kNoRights;
     }
+    // A database or role that is not there is a mistake in the settings, not a server away.
+    if (Says(text, "does not exist")) {
+        return ServerProblem::kOther;
+    }
     if (Says(text, "SSL") || Says(text, "certificate") || Says(text, "GSSAPI")) {
         return ServerProblem::kSecureConnection;
     }

@@ -294,8 +294,9 @@ TEST_F(SchoolServerTest, AServerThatRefusesSaysWhyAndTheDrillGoesOnWithTheOutbox
     {
         AdminConnection admin(Connection());
         admin.Run(QStringLiteral("CREATE ROLE teacher_pc LOGIN PASSWORD 'right'"));
-        admin.Run(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON pupils, answers, "
-                                 "tallimo_version TO teacher_pc"));
+        admin.Run(
+            QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON pupils, answers, "
+                           "tallimo_version TO teacher_pc"));
     }
     const QString teacher = Connection(QStringLiteral("user=teacher_pc password=right"));
     // Each machine has read the class list once; then the server turns it away.
@@ -312,12 +313,16 @@ TEST_F(SchoolServerTest, AServerThatRefusesSaysWhyAndTheDrillGoesOnWithTheOutbox
         {"rights taken away", QStringLiteral("REVOKE INSERT ON answers FROM teacher_pc"),
          QStringLiteral("GRANT INSERT ON answers TO teacher_pc"), teacher,
          ServerProblem::kNoRights},
-        {"unknown host", {}, {}, teacher + QStringLiteral(" host=no-such-school-server.invalid"),
+        {"unknown host",
+         {},
+         {},
+         teacher + QStringLiteral(" host=no-such-school-server.invalid"),
          ServerProblem::kUnknownHost},
     };
     for (const auto& refusal : kCases) {
         SCOPED_TRACE(refusal.what);
-        const QString machineName = QString::fromLatin1(refusal.what).replace(QLatin1Char(' '), '-');
+        const QString machineName =
+            QString::fromLatin1(refusal.what).replace(QLatin1Char(' '), '-');
         ASSERT_EQ(Machine(machineName, {}, teacher)->Pupils().size(), 1U);
         AdminConnection admin(Connection());
         if (!refusal.breaking.isEmpty()) {
