@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QVariant>
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <tuple>
@@ -284,9 +285,9 @@ bool ServerPupilRecord::RecordAnswer(const RecordedAnswer& answer, const FactSta
     return true;
 }
 
-std::vector<RecordedAnswer> ServerPupilRecord::AnswersOnServer(const std::string& pupilId,
-                                                               bool* reached) {
-    std::vector<RecordedAnswer> answers;
+std::vector<ServerPupilRecord::ReplayedAnswer> ServerPupilRecord::AnswersOnServer(
+    const std::string& pupilId, bool* reached) {
+    std::vector<ReplayedAnswer> answers;
     *reached = false;
     if (!ReachServer()) {
         return answers;
@@ -297,8 +298,9 @@ std::vector<RecordedAnswer> ServerPupilRecord::AnswersOnServer(const std::string
         "SELECT CAST(id AS text), operation, first_number, second_number, missing, given, "
         "correct, milliseconds, "
         "to_char(answered_at AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'), "
-        "level, answer_style FROM answers WHERE pupil_id = CAST(? AS uuid) "
-        "ORDER BY answered_at, received_at"));
+        "level, answer_style, answered_day, "
+        "CAST(floor(extract(epoch FROM answered_at) * 1000) AS bigint) "
+        "FROM answers WHERE pupil_id = CAST(? AS uuid) ORDER BY answered_at, received_at"));
     query.addBindValue(Text(pupilId));
     if (!query.exec()) {
         LoseServer(query.lastError());
@@ -309,7 +311,8 @@ std::vector<RecordedAnswer> ServerPupilRecord::AnswersOnServer(const std::string
         if (!operation) {
             continue;
         }
-        RecordedAnswer answer;
+        ReplayedAnswer replayed;
+        RecordedAnswer& answer = replayed.answer;
         answer.id = Text(query.value(0));
         answer.pupilId = pupilId;
         answer.problem.operation = *operation;
@@ -322,54 +325,77 @@ std::vector<RecordedAnswer> ServerPupilRecord::AnswersOnServer(const std::string
         answer.answeredAt = Text(query.value(8));
         answer.level = Text(query.value(9));
         answer.answerStyle = Text(query.value(10));
-        answers.push_back(std::move(answer));
+        replayed.day = query.value(11).toInt();
+        replayed.msecsSinceEpoch = query.value(12).toLongLong();
+        answers.push_back(std::move(replayed));
     }
     *reached = true;
     return answers;
 }
 
+std::vector<ServerPupilRecord::ReplayedAnswer> ServerPupilRecord::WaitingNotOnServer(
+    const std::string& pupilId) {
+    std::vector<ReplayedAnswer> waiting;
+    QStringList ids;
+    for (RecordedAnswer& answer : outbox_.UnsentAnswers(pupilId)) {
+        const QDateTime moment = QDateTime::fromString(Text(answer.answeredAt), Qt::ISODateWithMs);
+        const std::optional<std::int32_t> day = LocalDayOf(Text(answer.answeredAt));
+        if (!moment.isValid() || !day) {
+            continue;
+        }
+        ids << Text(answer.id);
+        waiting.push_back({std::move(answer), *day, moment.toMSecsSinceEpoch()});
+    }
+    if (waiting.empty()) {
+        return waiting;
+    }
+    // The sender may have sent some a moment ago and not yet struck them from the outbox.
+    QSqlQuery sent(database_);
+    sent.setForwardOnly(true);
+    sent.prepare(
+        QStringLiteral("SELECT CAST(id AS text) FROM answers WHERE id = ANY (CAST(? AS uuid[]))"));
+    sent.addBindValue(QLatin1Char('{') + ids.join(QLatin1Char(',')) + QLatin1Char('}'));
+    if (!sent.exec()) {
+        LoseServer(sent.lastError());
+        return waiting;
+    }
+    std::set<std::string> onServer;
+    while (sent.next()) {
+        onServer.insert(Text(sent.value(0)));
+    }
+    std::erase_if(waiting, [&onServer](const ReplayedAnswer& replayed) {
+        return onServer.contains(replayed.answer.id);
+    });
+    return waiting;
+}
+
 std::vector<FactState> ServerPupilRecord::Facts(const std::string& pupilId) {
     bool reached = false;
-    std::vector<RecordedAnswer> answers = AnswersOnServer(pupilId, &reached);
+    std::vector<ReplayedAnswer> answers = AnswersOnServer(pupilId, &reached);
     if (!reached) {
         return outbox_.Facts(pupilId);
     }
-    // Those still waiting here count too; the server may hold some of them already.
-    std::set<std::string> seen;
-    for (const RecordedAnswer& answer : answers) {
-        seen.insert(answer.id);
+    // Those still waiting here count too. Every machine replays the same answers in the same
+    // order: the moment given (the server's order within one moment).
+    std::vector<ReplayedAnswer> waiting = WaitingNotOnServer(pupilId);
+    if (!waiting.empty()) {
+        std::move(waiting.begin(), waiting.end(), std::back_inserter(answers));
+        std::stable_sort(answers.begin(), answers.end(),
+                         [](const ReplayedAnswer& left, const ReplayedAnswer& right) {
+                             return left.msecsSinceEpoch < right.msecsSinceEpoch;
+                         });
     }
-    for (RecordedAnswer& waiting : outbox_.UnsentAnswers(pupilId)) {
-        if (!seen.contains(waiting.id)) {
-            answers.push_back(std::move(waiting));
-        }
-    }
-    // Every machine replays the same answers in the same order: the moment given, then the id.
-    std::vector<std::pair<QDateTime, std::size_t>> order;
-    order.reserve(answers.size());
-    for (std::size_t index = 0; index < answers.size(); ++index) {
-        order.emplace_back(
-            QDateTime::fromString(Text(answers[index].answeredAt), Qt::ISODateWithMs), index);
-    }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& left, const auto& right) { return left.first < right.first; });
-
     std::map<ProblemKey, std::size_t> factOf;
     std::vector<FactState> facts;
     std::vector<std::vector<std::int64_t>> times;
-    for (const auto& [moment, index] : order) {
-        const RecordedAnswer& answer = answers[index];
-        const std::optional<std::int32_t> day = LocalDayOf(Text(answer.answeredAt));
-        if (!day) {
-            continue;
-        }
-        const auto found = factOf.find(KeyOf(answer.problem));
-        if (found == factOf.end()) {
-            factOf.emplace(KeyOf(answer.problem), facts.size());
-            facts.push_back(AfterAnswer(std::nullopt, answer, quick_, *day));
+    for (const ReplayedAnswer& replayed : answers) {
+        const RecordedAnswer& answer = replayed.answer;
+        const auto [found, isNew] = factOf.try_emplace(KeyOf(answer.problem), facts.size());
+        if (isNew) {
+            facts.push_back(AfterAnswer(std::nullopt, answer, quick_, replayed.day));
             times.push_back({answer.milliseconds});
         } else {
-            facts[found->second] = AfterAnswer(facts[found->second], answer, quick_, *day);
+            facts[found->second] = AfterAnswer(facts[found->second], answer, quick_, replayed.day);
             times[found->second].push_back(answer.milliseconds);
         }
     }
@@ -381,32 +407,35 @@ std::vector<FactState> ServerPupilRecord::Facts(const std::string& pupilId) {
 
 PupilRecord::Activity ServerPupilRecord::ActivitySince(const std::string& pupilId,
                                                        std::int32_t firstDay) {
-    bool reached = false;
-    const std::vector<RecordedAnswer> onServer = AnswersOnServer(pupilId, &reached);
-    if (!reached) {
+    if (!ReachServer()) {
         return outbox_.ActivitySince(pupilId, firstDay);
     }
-    std::set<std::string> seen;
-    std::vector<std::int32_t> days;
-    const auto count = [&](const RecordedAnswer& answer) {
-        const std::optional<std::int32_t> day = LocalDayOf(Text(answer.answeredAt));
-        if (day && seen.insert(answer.id).second) {
-            days.push_back(*day);
-        }
-    };
-    std::for_each(onServer.begin(), onServer.end(), count);
-    const std::vector<RecordedAnswer> waiting = outbox_.UnsentAnswers(pupilId);
-    std::for_each(waiting.begin(), waiting.end(), count);
+    // Answers a day, counted by the server; the days are those of the machines they were given on.
+    QSqlQuery query(database_);
+    query.setForwardOnly(true);
+    query.prepare(
+        QStringLiteral("SELECT answered_day, count(*) FROM answers "
+                       "WHERE pupil_id = CAST(? AS uuid) GROUP BY answered_day"));
+    query.addBindValue(Text(pupilId));
+    if (!query.exec()) {
+        LoseServer(query.lastError());
+        return outbox_.ActivitySince(pupilId, firstDay);
+    }
+    std::map<std::int32_t, int> answersOn;
+    while (query.next()) {
+        answersOn[query.value(0).toInt()] += query.value(1).toInt();
+    }
+    for (const ReplayedAnswer& waiting : WaitingNotOnServer(pupilId)) {
+        ++answersOn[waiting.day];
+    }
     Activity activity;
-    std::set<std::int32_t> distinctDays;
-    for (const std::int32_t day : days) {
+    for (const auto& [day, answers] : answersOn) {
         activity.lastDay = std::max(activity.lastDay, day);
         if (day >= firstDay) {
-            ++activity.answers;
-            distinctDays.insert(day);
+            activity.answers += answers;
+            ++activity.days;
         }
     }
-    activity.days = static_cast<int>(distinctDays.size());
     return activity;
 }
 

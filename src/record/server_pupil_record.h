@@ -60,7 +60,16 @@ class ServerPupilRecord : public PupilRecord {
     // The class list as the server has it, written into the outbox file's list.
     void KeepAsLastRead(const std::vector<Pupil>& pupils);
     bool NameIsFreeOnServer(const QString& name, const QString& exceptPupilId);
-    std::vector<RecordedAnswer> AnswersOnServer(const std::string& pupilId, bool* reached);
+    // An answer with the local day it was given on and its moment, in the order of replaying.
+    struct ReplayedAnswer {
+        RecordedAnswer answer;
+        std::int32_t day = 0;
+        std::int64_t msecsSinceEpoch = 0;
+    };
+    // The pupil's answers on the server, in the order given; reached false when it cannot be read.
+    std::vector<ReplayedAnswer> AnswersOnServer(const std::string& pupilId, bool* reached);
+    // The pupil's answers waiting in the outbox that the server does not hold yet.
+    std::vector<ReplayedAnswer> WaitingNotOnServer(const std::string& pupilId);
 
     SchoolServer server_;
     QuickEnough quick_;
