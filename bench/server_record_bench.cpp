@@ -6,7 +6,7 @@
 // 3,000,000 answers.
 //   tallimo_server_bench [--full]
 // The 40 machines run for 30 s by default; --full runs them for 5 minutes. TALLIMO_BENCH_ANSWERS
-// sets the number of answers loaded for the class table (3,000,000 by default).
+// sets the number of answers loaded for the class table (3,000,000 by default; 0 leaves it out).
 #include <sys/stat.h>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -167,7 +167,10 @@ void FortyMachines(const QString& folder, const QString& connection, int seconds
     {
         ServerPupilRecord teacher(folder + QStringLiteral("/teacher/outbox.sqlite"),
                                   {connection, {}}, QuickEnough::kSixSeconds);
-        teacher.AddPupil({pupilId, "Class", ""});
+        if (!teacher.AddPupil({pupilId, "Class", ""})) {
+            std::fprintf(stderr, "the class's pupil could not be added: %s\n",
+                         teacher.problemText().c_str());
+        }
     }
     std::mutex mutex;
     std::map<std::string, QDateTime> givenAt;
@@ -177,6 +180,11 @@ void FortyMachines(const QString& folder, const QString& connection, int seconds
             ServerPupilRecord record(
                 folder + QStringLiteral("/machine-%1/outbox.sqlite").arg(machine), {connection, {}},
                 QuickEnough::kSixSeconds);
+            // The pupil is chosen from the class list, as in "Who is practising?".
+            if (record.Pupils().empty()) {
+                std::fprintf(stderr, "machine %d: no class list: %s\n", machine,
+                             record.problemText().c_str());
+            }
             // Spread over the first two seconds, as pupils do not all answer at once.
             std::this_thread::sleep_for(std::chrono::milliseconds(machine * 2000 / kMachines));
             const Clock::time_point start = Clock::now();
@@ -187,7 +195,10 @@ void FortyMachines(const QString& folder, const QString& connection, int seconds
                     const std::lock_guard<std::mutex> lock(mutex);
                     givenAt.emplace(answer.id, QDateTime::currentDateTimeUtc());
                 }
-                record.RecordAnswer(answer, FactOf(answer));
+                if (!record.RecordAnswer(answer, FactOf(answer))) {
+                    std::fprintf(stderr, "machine %d: an answer not recorded: %s\n", machine,
+                                 record.problemText().c_str());
+                }
             }
             while (record.WaitingAnswers() > 0) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -199,9 +210,14 @@ void FortyMachines(const QString& folder, const QString& connection, int seconds
     }
     Watch watch(connection);
     QSqlQuery rows(watch.database());
-    rows.exec(QStringLiteral("SELECT CAST(id AS text), received_at FROM answers "
-                             "WHERE pupil_id = CAST('%1' AS uuid)")
-                  .arg(QString::fromStdString(pupilId)));
+    rows.prepare(
+        QStringLiteral("SELECT CAST(id AS text), received_at FROM answers "
+                       "WHERE pupil_id = CAST(? AS uuid)"));
+    rows.addBindValue(QString::fromStdString(pupilId));
+    rows.exec();
+    if (!rows.isActive()) {
+        std::fprintf(stderr, "%s\n", qPrintable(rows.lastError().text()));
+    }
     std::vector<double> latencies;
     int onServer = 0;
     while (rows.next()) {
@@ -247,7 +263,7 @@ void ClassTableAndGrids(const QString& folder, const QString& connection, long a
                        "FROM generate_series(0, %2) AS n")
             .arg(kPupils)
             .arg(answers - 1));
-    watch.Run(QStringLiteral("ANALYZE"));
+    watch.Run(QStringLiteral("VACUUM ANALYZE answers"));
     std::printf("loaded %ld answers of %d pupils in %.0f s\n", answers, kPupils,
                 static_cast<double>(loading.elapsed()) / 1000.0);
 
@@ -296,7 +312,9 @@ int main(int argc, char* argv[]) {
     const long answers = qEnvironmentVariable("TALLIMO_BENCH_ANSWERS").toLong(&loaded);
     OutboxCommitAndArrival(home.path(), *connection);
     FortyMachines(home.path(), *connection, full ? 300 : 30);
-    ClassTableAndGrids(home.path(), *connection, loaded && answers > 0 ? answers : 3'000'000);
+    if (!loaded || answers > 0) {
+        ClassTableAndGrids(home.path(), *connection, loaded ? answers : 3'000'000);
+    }
     Cluster({QStringLiteral("stop"), clusterFolder});
     return 0;
 }

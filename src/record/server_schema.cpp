@@ -40,6 +40,8 @@ const QStringList kVersion1 = {
         " machine text NOT NULL,"
         " received_at timestamptz NOT NULL DEFAULT clock_timestamp())"),
     QStringLiteral("CREATE INDEX answers_by_pupil ON answers (pupil_id, answered_at)"),
+    // The class table counts a pupil's answers a day from this index alone.
+    QStringLiteral("CREATE INDEX answers_by_pupil_and_day ON answers (pupil_id, answered_day)"),
     QStringLiteral("CREATE INDEX answers_by_time ON answers (answered_at)"),
 };
 
