@@ -59,7 +59,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # above cannot see.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 # Help opens the page with xdg-open; printing asks for Arial (Liberation Sans) and goes through
-# CUPS when a printer is set up; problems are read aloud through one of Qt Speech's engines.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-liberation, qt6-translations-l10n")
+# CUPS when a printer is set up; problems are read aloud through one of Qt Speech's engines. A
+# school that keeps its record on its own PostgreSQL server needs Qt Sql's PostgreSQL driver.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+  "xdg-utils, fonts-liberation, qt6-translations-l10n, libqt6sql6-psql")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups, qt6-speech-speechd-plugin | qt6-speech-flite-plugin")
 include(CPack)

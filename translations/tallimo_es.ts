@@ -785,6 +785,38 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
         <source>The pupils&apos; record cannot be read, so nothing is recorded.</source>
         <translation>No se puede leer el registro de los alumnos, así que no se registra nada.</translation>
     </message>
+    <message>
+        <source>The school&apos;s server cannot be reached. Answers will be sent when it can.</source>
+        <translation>No se puede conectar con el servidor del colegio. Las respuestas se enviarán cuando se pueda.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be used: this computer lacks the PostgreSQL driver for Qt (the package libqt6sql6-psql). Answers are kept on this computer.</source>
+        <translation>No se puede usar el servidor del colegio: a este ordenador le falta el controlador de PostgreSQL para Qt (el paquete libqt6sql6-psql). Las respuestas se guardan en este ordenador.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be found: the name in Tallimo&apos;s school settings is not known on the network. Answers are kept on this computer.</source>
+        <translation>No se encuentra el servidor del colegio: el nombre de los ajustes del colegio de Tallimo no se conoce en la red. Las respuestas se guardan en este ordenador.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server refused Tallimo&apos;s password: the password file on this computer needs checking. Answers are kept on this computer.</source>
+        <translation>El servidor del colegio ha rechazado la contraseña de Tallimo: hay que revisar el archivo de contraseñas de este ordenador. Las respuestas se guardan en este ordenador.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server refused a secure connection: its certificate or the settings&apos; sslmode need checking. Answers are kept on this computer.</source>
+        <translation>El servidor del colegio ha rechazado una conexión segura: hay que revisar su certificado o el sslmode de los ajustes. Las respuestas se guardan en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Tallimo&apos;s role on the school&apos;s server lacks the rights it needs: the grants in Tallimo&apos;s README need running. Answers are kept on this computer.</source>
+        <translation>El rol de Tallimo en el servidor del colegio no tiene los permisos que necesita: hay que ejecutar los permisos del README de Tallimo. Las respuestas se guardan en este ordenador.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server holds a record made by a newer version of Tallimo: this computer&apos;s Tallimo needs updating. Answers are kept on this computer.</source>
+        <translation>El servidor del colegio tiene un registro creado por una versión más nueva de Tallimo: hay que actualizar Tallimo en este ordenador. Las respuestas se guardan en este ordenador.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be used just now. Answers are kept on this computer.</source>
+        <translation>No se puede usar el servidor del colegio en este momento. Las respuestas se guardan en este ordenador.</translation>
+    </message>
 </context>
 <context>
     <name>PupilsPage</name>

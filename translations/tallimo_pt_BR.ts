@@ -785,6 +785,38 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
         <source>The pupils&apos; record cannot be read, so nothing is recorded.</source>
         <translation>O registro dos alunos não pode ser lido, então nada é registrado.</translation>
     </message>
+    <message>
+        <source>The school&apos;s server cannot be reached. Answers will be sent when it can.</source>
+        <translation>Não é possível alcançar o servidor da escola. As respostas serão enviadas quando for possível.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be used: this computer lacks the PostgreSQL driver for Qt (the package libqt6sql6-psql). Answers are kept on this computer.</source>
+        <translation>Não é possível usar o servidor da escola: falta neste computador o driver PostgreSQL do Qt (o pacote libqt6sql6-psql). As respostas ficam guardadas neste computador.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be found: the name in Tallimo&apos;s school settings is not known on the network. Answers are kept on this computer.</source>
+        <translation>O servidor da escola não foi encontrado: o nome nas configurações da escola do Tallimo não é conhecido na rede. As respostas ficam guardadas neste computador.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server refused Tallimo&apos;s password: the password file on this computer needs checking. Answers are kept on this computer.</source>
+        <translation>O servidor da escola recusou a senha do Tallimo: é preciso verificar o arquivo de senhas deste computador. As respostas ficam guardadas neste computador.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server refused a secure connection: its certificate or the settings&apos; sslmode need checking. Answers are kept on this computer.</source>
+        <translation>O servidor da escola recusou uma conexão segura: é preciso verificar o certificado dele ou o sslmode das configurações. As respostas ficam guardadas neste computador.</translation>
+    </message>
+    <message>
+        <source>Tallimo&apos;s role on the school&apos;s server lacks the rights it needs: the grants in Tallimo&apos;s README need running. Answers are kept on this computer.</source>
+        <translation>O papel do Tallimo no servidor da escola não tem as permissões necessárias: é preciso executar as permissões do README do Tallimo. As respostas ficam guardadas neste computador.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server holds a record made by a newer version of Tallimo: this computer&apos;s Tallimo needs updating. Answers are kept on this computer.</source>
+        <translation>O servidor da escola tem um registro criado por uma versão mais nova do Tallimo: é preciso atualizar o Tallimo neste computador. As respostas ficam guardadas neste computador.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be used just now. Answers are kept on this computer.</source>
+        <translation>Não é possível usar o servidor da escola agora. As respostas ficam guardadas neste computador.</translation>
+    </message>
 </context>
 <context>
     <name>PupilsPage</name>

@@ -60,6 +60,12 @@ QStringList SchemaUpgradeFrom(int version) {
     }
 }
 
+QString OutboxTable() {
+    return QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS outbox ("
+        " answer_id TEXT PRIMARY KEY NOT NULL REFERENCES answers(id) ON DELETE CASCADE)");
+}
+
 QString OperationWord(std::uint8_t operation) {
     switch (operation) {
         case kAddition:

@@ -16,6 +16,10 @@ constexpr int kRecordSchemaVersion = 1;
 // The statements that take a file of the version given to the next one, in order.
 QStringList SchemaUpgradeFrom(int version);
 
+// The outbox of a school's server: the answers this machine has not sent yet, in the order given
+// (made when missing; no version of its own).
+QString OutboxTable();
+
 // An operation as the record spells it ("addition", "subtraction", "multiplication",
 // "division"), from the drill state's code; and back (nothing for a word it does not know).
 QString OperationWord(std::uint8_t operation);

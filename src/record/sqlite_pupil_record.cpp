@@ -116,8 +116,8 @@ class WriteTransaction {
 
 }  // namespace
 
-SqlitePupilRecord::SqlitePupilRecord(const QString& path)
-    : path_(path), connectionName_(ConnectionNameForNewRecord()) {
+SqlitePupilRecord::SqlitePupilRecord(const QString& path, KeepsOutbox outbox)
+    : path_(path), outbox_(outbox), connectionName_(ConnectionNameForNewRecord()) {
     health_ = Open();
     if (health_ == RecordHealth::kUnreadable) {
         CloseConnection();
@@ -173,6 +173,9 @@ RecordHealth SqlitePupilRecord::Open() {
         return RecordHealth::kUnreadable;
     }
     if (*version < kRecordSchemaVersion && !Upgrade(*version)) {
+        return RecordHealth::kUnreadable;
+    }
+    if (outbox_ == KeepsOutbox::kYes && !MakeOutbox()) {
         return RecordHealth::kUnreadable;
     }
     return RecordHealth::kWritable;
@@ -256,6 +259,13 @@ bool SqlitePupilRecord::Upgrade(int fromVersion) {
     QSqlQuery setVersion(database_);
     return setVersion.exec(QStringLiteral("PRAGMA user_version = %1").arg(kRecordSchemaVersion)) &&
            transaction.Commit();
+}
+
+bool SqlitePupilRecord::MakeOutbox() {
+    // Outside the versioned tables: a file that has been an outbox still opens as a plain record.
+    // Its rowid is the order the answers were given in, which is the order they are sent in.
+    QSqlQuery make(database_);
+    return make.exec(OutboxTable());
 }
 
 bool SqlitePupilRecord::Prepare(QSqlQuery& query, const QString& statement) {
@@ -355,9 +365,15 @@ bool SqlitePupilRecord::RemovePupil(const std::string& pupilId) {
         if (!transaction.begun()) {
             return false;
         }
-        for (const QString& statement : {QStringLiteral("DELETE FROM answers WHERE pupil_id = ?"),
-                                         QStringLiteral("DELETE FROM facts WHERE pupil_id = ?"),
-                                         QStringLiteral("DELETE FROM pupils WHERE id = ?")}) {
+        QStringList statements = {QStringLiteral("DELETE FROM answers WHERE pupil_id = ?"),
+                                  QStringLiteral("DELETE FROM facts WHERE pupil_id = ?"),
+                                  QStringLiteral("DELETE FROM pupils WHERE id = ?")};
+        if (outbox_ == KeepsOutbox::kYes) {
+            statements.prepend(
+                QStringLiteral("DELETE FROM outbox WHERE answer_id IN (SELECT id FROM answers "
+                               "WHERE pupil_id = ?)"));
+        }
+        for (const QString& statement : statements) {
             QSqlQuery remove(database_);
             if (!Prepare(remove, statement)) {
                 return false;
@@ -418,6 +434,17 @@ bool SqlitePupilRecord::RecordAnswer(const RecordedAnswer& answer, const FactSta
     insert.addBindValue(Text(answer.answerStyle));
     if (!Run(insert)) {
         return false;
+    }
+    if (outbox_ == KeepsOutbox::kYes) {
+        QSqlQuery queue(database_);
+        if (!Prepare(queue, QStringLiteral("INSERT INTO outbox (answer_id) VALUES (?) "
+                                           "ON CONFLICT (answer_id) DO NOTHING"))) {
+            return false;
+        }
+        queue.addBindValue(Text(answer.id));
+        if (!Run(queue)) {
+            return false;
+        }
     }
     QSqlQuery fact(database_);
     if (!Prepare(fact, QStringLiteral(
@@ -546,6 +573,45 @@ PupilRecord::Activity SqlitePupilRecord::ActivitySince(const std::string& pupilI
         activity.lastDay = last.value(0).toInt();
     }
     return activity;
+}
+
+std::vector<RecordedAnswer> SqlitePupilRecord::UnsentAnswers(const std::string& pupilId) {
+    std::vector<RecordedAnswer> answers;
+    if (health_ == RecordHealth::kUnreadable || outbox_ != KeepsOutbox::kYes) {
+        return answers;
+    }
+    QSqlQuery query(database_);
+    if (!Prepare(query,
+                 QStringLiteral("SELECT a.operation, a.first_number, a.second_number, a.missing, "
+                                "a.id, a.pupil_id, a.given, a.correct, a.milliseconds, "
+                                "a.answered_at, a.level, a.answer_style "
+                                "FROM outbox o JOIN answers a ON a.id = o.answer_id "
+                                "WHERE ? = '' OR a.pupil_id = ? ORDER BY o.rowid"))) {
+        return answers;
+    }
+    query.addBindValue(Text(pupilId));
+    query.addBindValue(Text(pupilId));
+    if (!Run(query)) {
+        return answers;
+    }
+    while (query.next()) {
+        const std::optional<DrillProblem> problem = ProblemOfRow(query);
+        if (!problem) {
+            continue;
+        }
+        RecordedAnswer answer;
+        answer.problem = *problem;
+        answer.id = Text(query.value(4));
+        answer.pupilId = Text(query.value(5));
+        answer.given = Text(query.value(6));
+        answer.correct = query.value(7).toInt() != 0;
+        answer.milliseconds = query.value(8).toLongLong();
+        answer.answeredAt = Text(query.value(9));
+        answer.level = Text(query.value(10));
+        answer.answerStyle = Text(query.value(11));
+        answers.push_back(std::move(answer));
+    }
+    return answers;
 }
 
 }  // namespace tallimo

@@ -9,6 +9,10 @@
 // unreadable or locked file, or a missing driver, leaves the record unreadable and the file as it
 // was, byte for byte. Every value reaches SQLite bound to a prepared statement.
 //
+// As the outbox of a school's server (KeepsOutbox::kYes) the file also lists, in an outbox table,
+// every answer not yet sent: an answer and its place in the list are committed together, and
+// the list goes with a removed pupil.
+//
 // One instance is one connection, used from the thread that made it.
 #pragma once
 
@@ -22,10 +26,12 @@ class QSqlQuery;
 
 namespace tallimo {
 
+enum class KeepsOutbox : bool { kNo, kYes };
+
 class SqlitePupilRecord : public PupilRecord {
   public:
     // Opens the record at the path, making the file (and its folder) when there is none.
-    explicit SqlitePupilRecord(const QString& path);
+    explicit SqlitePupilRecord(const QString& path, KeepsOutbox outbox = KeepsOutbox::kNo);
     ~SqlitePupilRecord() override;
     SqlitePupilRecord(const SqlitePupilRecord&) = delete;
     SqlitePupilRecord& operator=(const SqlitePupilRecord&) = delete;
@@ -47,12 +53,16 @@ class SqlitePupilRecord : public PupilRecord {
     std::vector<FactState> FactPlaces(const std::string& pupilId) override;
     Activity ActivitySince(const std::string& pupilId, std::int32_t firstDay) override;
 
+    // The answers in the outbox, oldest first: of the pupil, or of every pupil for an empty id.
+    std::vector<RecordedAnswer> UnsentAnswers(const std::string& pupilId);
+
   private:
     // The health the file gives, opening the connection as that health allows.
     RecordHealth Open();
     bool OpenConnection(bool readOnly);
     bool Configure();
     bool Upgrade(int fromVersion);
+    bool MakeOutbox();
     std::optional<int> ReadVersion();
 
     // A query on this connection, prepared; false (and nothing run) when it cannot be.
@@ -65,6 +75,7 @@ class SqlitePupilRecord : public PupilRecord {
     void CloseConnection();
 
     QString path_;
+    KeepsOutbox outbox_ = KeepsOutbox::kNo;
     QString connectionName_;
     QSqlDatabase database_;
     RecordHealth health_ = RecordHealth::kUnreadable;

@@ -71,6 +71,14 @@ SchoolFile FindSchoolFile() {
     return {folders.first() + QLatin1Char('/') + kRelativeFile, false};
 }
 
+}  // namespace
+
+QString SchoolSettingsFile() {
+    return SystemFile();
+}
+
+namespace {
+
 // Every key of the file with a value that can be read; what cannot is left to its default.
 QMap<QString, QVariant> ReadAll(const QString& file) {
     QMap<QString, QVariant> values;

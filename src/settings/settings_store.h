@@ -72,6 +72,10 @@ class SettingsStore {
     std::unique_ptr<const SettingsStore> defaults_;  // none in the store beneath: it is its own
 };
 
+// The school's file ($XDG_CONFIG_DIRS/Tallimo/Tallimo.conf), where the school's own settings are
+// read from (the first of those folders that holds one).
+QString SchoolSettingsFile();
+
 // The program's one store, made on first use (after QApplication, so Qt's paths are known).
 SettingsStore& TheSettingsStore();
 

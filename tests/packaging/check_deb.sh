@@ -53,6 +53,9 @@ done
 # Qt's own texts (a message box's button, a text box's menu) follow the language from Qt's catalogs.
 tr ',' '\n' <<<"$(field Recommends)" | awk '{ print $1 }' | grep -Fxq qt6-translations-l10n ||
     fail "Recommends lacks qt6-translations-l10n"
+# A school's server is reached through Qt Sql's PostgreSQL driver.
+tr ',' '\n' <<<"$(field Recommends)" | awk '{ print $1 }' | grep -Fxq libqt6sql6-psql ||
+    fail "Recommends lacks libqt6sql6-psql"
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }' | sed 's|^\./|/|')
 for installed in "$bindir/tallimo" \

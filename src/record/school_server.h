@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The school's server as the school's settings file names it ([Pupils] Server, a libpq connection
+// string, and Class). Only the school's file is read: a pupil's own settings never point the
+// record elsewhere. Passwords are never in that file; libpq finds them (~/.pgpass, PGPASSFILE, a
+// service file).
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+namespace tallimo {
+
+struct SchoolServer {
+    QString connection;   // libpq's "host=... dbname=... user=..." as the school wrote it
+    QString schoolClass;  // empty: every class
+};
+
+// The server the school's settings file names; nothing when it names none.
+std::optional<SchoolServer> ReadSchoolServer(const QString& schoolFile);
+
+// A QPSQL connection of its own, named uniquely, not yet opened: the school's string goes to
+// libpq as it is, after a connect timeout it may override, so a machine that drops packets
+// cannot keep a query waiting for minutes.
+QSqlDatabase AddServerConnection(const QString& connection);
+
+}  // namespace tallimo

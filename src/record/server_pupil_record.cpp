@@ -1,0 +1,446 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "record/server_pupil_record.h"
+
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QVariant>
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "record/local_day.h"
+#include "record/record_schema.h"
+#include "record/server_schema.h"
+
+namespace tallimo {
+
+namespace {
+
+// Any number of Tallimo's own, fixed: two machines adding the same name take turns.
+constexpr qlonglong kClassListLock = 0x7461'6c6c'696d'6f32;
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+std::string Text(const QVariant& value) {
+    return value.toString().toStdString();
+}
+
+QString FoldedName(const QString& name) {
+    return name.trimmed().toCaseFolded();
+}
+
+std::int64_t Median(std::vector<std::int64_t> times) {
+    if (times.empty()) {
+        return 0;
+    }
+    std::sort(times.begin(), times.end());
+    const std::size_t middle = times.size() / 2;
+    if (times.size() % 2 == 1) {
+        return times[middle];
+    }
+    return times[middle - 1] + (times[middle] - times[middle - 1]) / 2;
+}
+
+using ProblemKey = std::tuple<std::uint8_t, std::int64_t, std::int64_t, std::uint8_t>;
+ProblemKey KeyOf(const DrillProblem& problem) {
+    return {problem.operation, problem.first, problem.second, problem.missing};
+}
+
+}  // namespace
+
+ServerPupilRecord::ServerPupilRecord(const QString& outboxPath, const SchoolServer& server,
+                                     QuickEnough quick)
+    : server_(server),
+      quick_(quick),
+      outbox_(outboxPath, KeepsOutbox::kYes),
+      status_(std::make_shared<ServerStatus>()) {
+    if (outbox_.health() == RecordHealth::kWritable) {
+        sending_ = std::make_unique<OutboxSending>(outboxPath, server_, status_);
+    }
+}
+
+ServerPupilRecord::~ServerPupilRecord() {
+    sending_.reset();
+    if (database_.isValid()) {
+        const QString name = database_.connectionName();
+        database_.close();
+        database_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    }
+}
+
+QString ServerPupilRecord::DefaultOutboxPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Tallimo/school-outbox.sqlite");
+}
+
+std::string ServerPupilRecord::problemText() const {
+    const std::string own = outbox_.problemText();
+    return own.empty() ? status_->Text().toStdString() : own;
+}
+
+bool ServerPupilRecord::ReachServer() {
+    if (database_.isOpen()) {
+        return true;
+    }
+    if (status_->problem() != ServerProblem::kNone) {
+        return false;  // the sender tries again, with pauses, and says when it is back
+    }
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
+        status_->Set(ServerProblem::kNoDriver);
+        return false;
+    }
+    if (!database_.isValid()) {
+        database_ = AddServerConnection(server_.connection);
+    }
+    if (!database_.open()) {
+        LoseServer(database_.lastError());
+        return false;
+    }
+    QSqlError error;
+    switch (PrepareServerSchema(database_, &error)) {
+        case ServerSchemaState::kReady:
+            return true;
+        case ServerSchemaState::kNewer:
+            status_->Set(ServerProblem::kNewerSchema);
+            database_.close();
+            return false;
+        case ServerSchemaState::kFailed:
+            break;
+    }
+    LoseServer(error);
+    return false;
+}
+
+void ServerPupilRecord::LoseServer(const QSqlError& error) {
+    status_->Set(ProblemOf(error), error.databaseText());
+    database_.close();
+    if (sending_) {
+        sending_->Wake();  // the sender notices when the server is back
+    }
+}
+
+std::vector<Pupil> ServerPupilRecord::Pupils() {
+    if (ReachServer()) {
+        QSqlQuery query(database_);
+        query.setForwardOnly(true);
+        query.prepare(server_.schoolClass.isEmpty()
+                          ? QStringLiteral("SELECT CAST(id AS text), name, class FROM pupils")
+                          : QStringLiteral("SELECT CAST(id AS text), name, class FROM pupils "
+                                           "WHERE class = ?"));
+        if (!server_.schoolClass.isEmpty()) {
+            query.addBindValue(server_.schoolClass);
+        }
+        if (query.exec()) {
+            std::vector<Pupil> pupils;
+            while (query.next()) {
+                pupils.push_back(
+                    {Text(query.value(0)), Text(query.value(1)), Text(query.value(2))});
+            }
+            KeepAsLastRead(pupils);
+            return pupils;
+        }
+        LoseServer(query.lastError());
+    }
+    std::vector<Pupil> lastRead = outbox_.Pupils();
+    if (!server_.schoolClass.isEmpty()) {
+        const std::string wanted = server_.schoolClass.toStdString();
+        std::erase_if(lastRead,
+                      [&wanted](const Pupil& pupil) { return pupil.schoolClass != wanted; });
+    }
+    return lastRead;
+}
+
+void ServerPupilRecord::KeepAsLastRead(const std::vector<Pupil>& pupils) {
+    std::map<std::string, const Pupil*> onServer;
+    for (const Pupil& pupil : pupils) {
+        onServer.emplace(pupil.id, &pupil);
+    }
+    std::set<std::string> kept;
+    // Gone from the server (removed on another machine): gone here too, with anything waiting.
+    for (const Pupil& cached : outbox_.Pupils()) {
+        const auto found = onServer.find(cached.id);
+        if (found == onServer.end()) {
+            outbox_.RemovePupil(cached.id);
+            continue;
+        }
+        kept.insert(cached.id);
+        if (cached.name != found->second->name) {
+            outbox_.RenamePupil(cached.id, found->second->name);
+        }
+    }
+    for (const Pupil& pupil : pupils) {
+        if (!kept.contains(pupil.id)) {
+            outbox_.AddPupil(pupil);
+        }
+    }
+}
+
+bool ServerPupilRecord::NameIsFreeOnServer(const QString& name, const QString& exceptPupilId) {
+    QSqlQuery query(database_);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT CAST(id AS text), name FROM pupils"));
+    if (!query.exec()) {
+        return false;
+    }
+    const QString wanted = FoldedName(name);
+    while (query.next()) {
+        if (query.value(0).toString() != exceptPupilId &&
+            FoldedName(query.value(1).toString()) == wanted) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ServerPupilRecord::AddPupil(const Pupil& given) {
+    Pupil pupil = given;
+    if (pupil.schoolClass.empty()) {
+        pupil.schoolClass = server_.schoolClass.toStdString();
+    }
+    const QString name = Text(pupil.name);
+    if (pupil.id.empty() || name.trimmed().isEmpty() || !ReachServer() ||
+        !database_.transaction()) {
+        return false;
+    }
+    QSqlQuery lock(database_);
+    lock.prepare(QStringLiteral("SELECT pg_advisory_xact_lock(?)"));
+    lock.addBindValue(kClassListLock);
+    if (!lock.exec() || !NameIsFreeOnServer(name, {})) {
+        const QSqlError error = lock.lastError();
+        database_.rollback();
+        if (error.type() != QSqlError::NoError) {
+            LoseServer(error);
+        }
+        return false;
+    }
+    QSqlQuery insert(database_);
+    insert.prepare(
+        QStringLiteral("INSERT INTO pupils (id, name, class) VALUES (CAST(? AS uuid), ?, ?)"));
+    insert.addBindValue(Text(pupil.id));
+    insert.addBindValue(name);
+    insert.addBindValue(pupil.schoolClass.empty() ? QVariant(QMetaType(QMetaType::QString))
+                                                  : QVariant(Text(pupil.schoolClass)));
+    if (!insert.exec() || !database_.commit()) {
+        const QSqlError error = insert.lastError();
+        database_.rollback();
+        LoseServer(error);
+        return false;
+    }
+    outbox_.AddPupil(pupil);
+    return true;
+}
+
+bool ServerPupilRecord::RenamePupil(const std::string& pupilId, const std::string& name) {
+    const QString newName = Text(name);
+    if (newName.trimmed().isEmpty() || !ReachServer() || !database_.transaction()) {
+        return false;
+    }
+    QSqlQuery lock(database_);
+    lock.prepare(QStringLiteral("SELECT pg_advisory_xact_lock(?)"));
+    lock.addBindValue(kClassListLock);
+    if (!lock.exec() || !NameIsFreeOnServer(newName, Text(pupilId))) {
+        database_.rollback();
+        return false;
+    }
+    QSqlQuery update(database_);
+    update.prepare(QStringLiteral("UPDATE pupils SET name = ? WHERE id = CAST(? AS uuid)"));
+    update.addBindValue(newName);
+    update.addBindValue(Text(pupilId));
+    if (!update.exec() || update.numRowsAffected() != 1 || !database_.commit()) {
+        database_.rollback();
+        return false;
+    }
+    outbox_.RenamePupil(pupilId, name);
+    return true;
+}
+
+bool ServerPupilRecord::RemovePupil(const std::string& pupilId) {
+    if (!ReachServer()) {
+        return false;
+    }
+    // The answers go with the pupil (ON DELETE CASCADE), in the same statement.
+    QSqlQuery remove(database_);
+    remove.prepare(QStringLiteral("DELETE FROM pupils WHERE id = CAST(? AS uuid)"));
+    remove.addBindValue(Text(pupilId));
+    if (!remove.exec()) {
+        LoseServer(remove.lastError());
+        return false;
+    }
+    return outbox_.RemovePupil(pupilId);
+}
+
+bool ServerPupilRecord::RecordAnswer(const RecordedAnswer& answer, const FactState& after) {
+    if (!outbox_.RecordAnswer(answer, after)) {
+        return false;
+    }
+    if (sending_) {
+        sending_->Wake();
+    }
+    return true;
+}
+
+std::vector<ServerPupilRecord::ReplayedAnswer> ServerPupilRecord::AnswersOnServer(
+    const std::string& pupilId, bool* reached) {
+    std::vector<ReplayedAnswer> answers;
+    *reached = false;
+    if (!ReachServer()) {
+        return answers;
+    }
+    QSqlQuery query(database_);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+        "SELECT CAST(id AS text), operation, first_number, second_number, missing, given, "
+        "correct, milliseconds, "
+        "to_char(answered_at AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'), "
+        "level, answer_style, answered_day, "
+        "CAST(floor(extract(epoch FROM answered_at) * 1000) AS bigint) "
+        "FROM answers WHERE pupil_id = CAST(? AS uuid) ORDER BY answered_at, received_at"));
+    query.addBindValue(Text(pupilId));
+    if (!query.exec()) {
+        LoseServer(query.lastError());
+        return answers;
+    }
+    while (query.next()) {
+        const std::optional<std::uint8_t> operation = OperationFromWord(query.value(1).toString());
+        if (!operation) {
+            continue;
+        }
+        ReplayedAnswer replayed;
+        RecordedAnswer& answer = replayed.answer;
+        answer.id = Text(query.value(0));
+        answer.pupilId = pupilId;
+        answer.problem.operation = *operation;
+        answer.problem.first = query.value(2).toLongLong();
+        answer.problem.second = query.value(3).toLongLong();
+        answer.problem.missing = static_cast<std::uint8_t>(query.value(4).toInt());
+        answer.given = Text(query.value(5));
+        answer.correct = query.value(6).toInt() != 0;
+        answer.milliseconds = query.value(7).toLongLong();
+        answer.answeredAt = Text(query.value(8));
+        answer.level = Text(query.value(9));
+        answer.answerStyle = Text(query.value(10));
+        replayed.day = query.value(11).toInt();
+        replayed.msecsSinceEpoch = query.value(12).toLongLong();
+        answers.push_back(std::move(replayed));
+    }
+    *reached = true;
+    return answers;
+}
+
+std::vector<ServerPupilRecord::ReplayedAnswer> ServerPupilRecord::WaitingNotOnServer(
+    const std::string& pupilId) {
+    std::vector<ReplayedAnswer> waiting;
+    QStringList ids;
+    for (RecordedAnswer& answer : outbox_.UnsentAnswers(pupilId)) {
+        const QDateTime moment = QDateTime::fromString(Text(answer.answeredAt), Qt::ISODateWithMs);
+        const std::optional<std::int32_t> day = LocalDayOf(Text(answer.answeredAt));
+        if (!moment.isValid() || !day) {
+            continue;
+        }
+        ids << Text(answer.id);
+        waiting.push_back({std::move(answer), *day, moment.toMSecsSinceEpoch()});
+    }
+    if (waiting.empty()) {
+        return waiting;
+    }
+    // The sender may have sent some a moment ago and not yet struck them from the outbox.
+    QSqlQuery sent(database_);
+    sent.setForwardOnly(true);
+    sent.prepare(
+        QStringLiteral("SELECT CAST(id AS text) FROM answers WHERE id = ANY (CAST(? AS uuid[]))"));
+    sent.addBindValue(QLatin1Char('{') + ids.join(QLatin1Char(',')) + QLatin1Char('}'));
+    if (!sent.exec()) {
+        LoseServer(sent.lastError());
+        return waiting;
+    }
+    std::set<std::string> onServer;
+    while (sent.next()) {
+        onServer.insert(Text(sent.value(0)));
+    }
+    std::erase_if(waiting, [&onServer](const ReplayedAnswer& replayed) {
+        return onServer.contains(replayed.answer.id);
+    });
+    return waiting;
+}
+
+std::vector<FactState> ServerPupilRecord::Facts(const std::string& pupilId) {
+    bool reached = false;
+    std::vector<ReplayedAnswer> answers = AnswersOnServer(pupilId, &reached);
+    if (!reached) {
+        return outbox_.Facts(pupilId);
+    }
+    // Those still waiting here count too. Every machine replays the same answers in the same
+    // order: the moment given (the server's order within one moment).
+    std::vector<ReplayedAnswer> waiting = WaitingNotOnServer(pupilId);
+    if (!waiting.empty()) {
+        std::move(waiting.begin(), waiting.end(), std::back_inserter(answers));
+        std::stable_sort(answers.begin(), answers.end(),
+                         [](const ReplayedAnswer& left, const ReplayedAnswer& right) {
+                             return left.msecsSinceEpoch < right.msecsSinceEpoch;
+                         });
+    }
+    std::map<ProblemKey, std::size_t> factOf;
+    std::vector<FactState> facts;
+    std::vector<std::vector<std::int64_t>> times;
+    for (const ReplayedAnswer& replayed : answers) {
+        const RecordedAnswer& answer = replayed.answer;
+        const auto [found, isNew] = factOf.try_emplace(KeyOf(answer.problem), facts.size());
+        if (isNew) {
+            facts.push_back(AfterAnswer(std::nullopt, answer, quick_, replayed.day));
+            times.push_back({answer.milliseconds});
+        } else {
+            facts[found->second] = AfterAnswer(facts[found->second], answer, quick_, replayed.day);
+            times[found->second].push_back(answer.milliseconds);
+        }
+    }
+    for (std::size_t index = 0; index < facts.size(); ++index) {
+        facts[index].medianMilliseconds = Median(times[index]);
+    }
+    return facts;
+}
+
+PupilRecord::Activity ServerPupilRecord::ActivitySince(const std::string& pupilId,
+                                                       std::int32_t firstDay) {
+    if (!ReachServer()) {
+        return outbox_.ActivitySince(pupilId, firstDay);
+    }
+    // Answers a day, counted by the server; the days are those of the machines they were given on.
+    QSqlQuery query(database_);
+    query.setForwardOnly(true);
+    query.prepare(
+        QStringLiteral("SELECT answered_day, count(*) FROM answers "
+                       "WHERE pupil_id = CAST(? AS uuid) GROUP BY answered_day"));
+    query.addBindValue(Text(pupilId));
+    if (!query.exec()) {
+        LoseServer(query.lastError());
+        return outbox_.ActivitySince(pupilId, firstDay);
+    }
+    std::map<std::int32_t, int> answersOn;
+    while (query.next()) {
+        answersOn[query.value(0).toInt()] += query.value(1).toInt();
+    }
+    for (const ReplayedAnswer& waiting : WaitingNotOnServer(pupilId)) {
+        ++answersOn[waiting.day];
+    }
+    Activity activity;
+    for (const auto& [day, answers] : answersOn) {
+        activity.lastDay = std::max(activity.lastDay, day);
+        if (day >= firstDay) {
+            activity.answers += answers;
+            ++activity.days;
+        }
+    }
+    return activity;
+}
+
+std::size_t ServerPupilRecord::WaitingAnswers() {
+    return outbox_.UnsentAnswers({}).size();
+}
+
+}  // namespace tallimo

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pupils' record on a school's PostgreSQL server, shared by every classroom machine, with a
+// SQLite file on this machine as its outbox and as the class list last read.
+//
+// An answer is committed to the outbox and the sender (answer_sender.h) is woken: the drill never
+// waits for the network. The class list, additions, renames and removals go to the server; a
+// pupil's schedule is worked out from every answer the server holds and those still waiting
+// here, replayed in the order given, so every machine agrees. While the server cannot be used the
+// record goes on with what this machine knows, and problemText() says why in a sentence a teacher
+// can pass on; the record stays writable all the while.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "practice/pupil_record.h"
+#include "practice/pupil_schedule.h"
+#include "record/answer_sender.h"
+#include "record/school_server.h"
+#include "record/sqlite_pupil_record.h"
+
+namespace tallimo {
+
+class ServerPupilRecord : public PupilRecord {
+  public:
+    ServerPupilRecord(const QString& outboxPath, const SchoolServer& server, QuickEnough quick);
+    ~ServerPupilRecord() override;
+    ServerPupilRecord(const ServerPupilRecord&) = delete;
+    ServerPupilRecord& operator=(const ServerPupilRecord&) = delete;
+
+    // $XDG_DATA_HOME/Tallimo/school-outbox.sqlite: apart from the machine's own record, so a
+    // machine that once kept its own pupils does not mix them into the school's.
+    static QString DefaultOutboxPath();
+
+    RecordHealth health() const override { return outbox_.health(); }
+    // The outbox's own problem first; else why the server cannot be used (empty when it can).
+    std::string problemText() const override;
+
+    std::vector<Pupil> Pupils() override;
+    bool AddPupil(const Pupil& pupil) override;
+    bool RenamePupil(const std::string& pupilId, const std::string& name) override;
+    bool RemovePupil(const std::string& pupilId) override;
+
+    bool RecordAnswer(const RecordedAnswer& answer, const FactState& after) override;
+
+    std::vector<FactState> Facts(const std::string& pupilId) override;
+    Activity ActivitySince(const std::string& pupilId, std::int32_t firstDay) override;
+
+    // How many answers wait in the outbox.
+    std::size_t WaitingAnswers();
+
+  private:
+    // This thread's connection to the server, opened when first needed; false (and the status
+    // telling why) when it cannot be used. Not tried again while the sender finds it away.
+    bool ReachServer();
+    // Notes the failed query's problem and drops the connection.
+    void LoseServer(const QSqlError& error);
+    // The class list as the server has it, written into the outbox file's list.
+    void KeepAsLastRead(const std::vector<Pupil>& pupils);
+    bool NameIsFreeOnServer(const QString& name, const QString& exceptPupilId);
+    // An answer with the local day it was given on and its moment, in the order of replaying.
+    struct ReplayedAnswer {
+        RecordedAnswer answer;
+        std::int32_t day = 0;
+        std::int64_t msecsSinceEpoch = 0;
+    };
+    // The pupil's answers on the server, in the order given; reached false when it cannot be read.
+    std::vector<ReplayedAnswer> AnswersOnServer(const std::string& pupilId, bool* reached);
+    // The pupil's answers waiting in the outbox that the server does not hold yet.
+    std::vector<ReplayedAnswer> WaitingNotOnServer(const std::string& pupilId);
+
+    SchoolServer server_;
+    QuickEnough quick_;
+    SqlitePupilRecord outbox_;
+    std::shared_ptr<ServerStatus> status_;
+    std::unique_ptr<OutboxSending> sending_;
+    QSqlDatabase database_;
+};
+
+}  // namespace tallimo

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tables of a school's record on its PostgreSQL server: the pupils and every answer, as in the
+// SQLite record (the README describes them), with the class of each pupil and the machine each
+// answer was given on. They live in the first schema of the role's search path (the schema the
+// technician made for Tallimo), their version in a one-row table beside them.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QStringList>
+#include <cstdint>
+
+namespace tallimo {
+
+constexpr int kServerSchemaVersion = 1;
+
+// The statements that take the tables of the version given to the next one (0: none yet).
+QStringList ServerSchemaUpgradeFrom(int version);
+
+enum class ServerSchemaState : std::uint8_t {
+    kReady,
+    kNewer,   // made by a newer Tallimo: nothing is written to it
+    kFailed,  // the error says why
+};
+
+// Makes the tables where they are missing, or brings older ones up to this version, in one
+// transaction that holds a lock of the server's own while it looks and writes: machines that
+// start at the same moment take turns, and the later ones find the work done.
+ServerSchemaState PrepareServerSchema(QSqlDatabase& database, QSqlError* error);
+
+}  // namespace tallimo
