@@ -44,6 +44,7 @@ Program::Program(ProgramSeams seams) : seams_(std::move(seams)) {
     form1_ = std::make_unique<Form1>(*seams_.buildClock);
     drillMode_ = std::make_unique<DrillMode>(*form1_, settings);
     drillMode_->setOptions(DrillOptions::Read(settings));
+    pupilRecord_->setQuickEnough(DrillOptions::Read(settings).quickEnough);
     drillMode_->setPupilRecord(*pupilRecord_, *seams_.calendar);
     if (!seams_.printers) {
         seams_.printers = DefaultSystemPrinter;

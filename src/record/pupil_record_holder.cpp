@@ -6,14 +6,23 @@
 #include <QLocale>
 #include <algorithm>
 
+#include "record/open_pupil_record.h"
+#include "record/school_server.h"
 #include "record/sqlite_pupil_record.h"
+#include "settings/settings_store.h"
 
 namespace tallimo {
 
 PupilRecordHolder::PupilRecordHolder(QString path, Opener opener)
     : path_(std::move(path)), opener_(std::move(opener)) {
     if (!opener_) {
-        opener_ = [](const QString& file) { return std::make_unique<SqlitePupilRecord>(file); };
+        standardStore_ = path_.isEmpty();
+        opener_ = [this](const QString& file) -> std::unique_ptr<PupilRecord> {
+            if (schoolNamesServer()) {
+                return OpenPupilRecord(SchoolSettingsFile(), quick_);
+            }
+            return std::make_unique<SqlitePupilRecord>(file);
+        };
     }
 }
 
@@ -26,8 +35,15 @@ QString PupilRecordHolder::path() const {
     return path_;
 }
 
+bool PupilRecordHolder::schoolNamesServer() {
+    if (!schoolNamesServer_) {
+        schoolNamesServer_ = standardStore_ && ReadSchoolServer(SchoolSettingsFile()).has_value();
+    }
+    return *schoolNamesServer_;
+}
+
 PupilRecord* PupilRecordHolder::existing() {
-    if (record_ == nullptr && QFileInfo::exists(path())) {
+    if (record_ == nullptr && (QFileInfo::exists(path()) || schoolNamesServer())) {
         record_ = opener_(path());
     }
     return record_.get();

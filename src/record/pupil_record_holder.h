@@ -2,15 +2,19 @@
 // The pupils' record as the program holds it: opened the first time something needs it (an
 // "Exercise" while a record file exists, the Settings dialog's Pupils tab), never at start-up.
 // Until a pupil is added there is no file at all: the class list reads as empty and nothing is
-// created, so a machine without pupils keeps every file as it was.
+// created, so a machine without pupils keeps every file as it was. Where the school's settings
+// name a server, the record is the server's (fed through this machine's outbox) and is there
+// whether or not this machine holds a file.
 #pragma once
 
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "practice/pupil_record.h"
+#include "practice/pupil_schedule.h"
 
 namespace tallimo {
 
@@ -26,6 +30,9 @@ class PupilRecordHolder {
     PupilRecordHolder& operator=(const PupilRecordHolder&) = delete;
 
     QString path() const;
+    // How quickly a right answer must come, for a server's record that works out each pupil's
+    // schedule from their answers.
+    void setQuickEnough(QuickEnough quick) { quick_ = quick; }
     bool isOpen() const { return record_ != nullptr; }
 
     // The record when it is open or its file exists (opened now); null while there is none.
@@ -37,7 +44,13 @@ class PupilRecordHolder {
     std::vector<Pupil> pupils();
 
   private:
+    // True when the school's settings name a server (only for the standard place and store).
+    bool schoolNamesServer();
+
     mutable QString path_;
+    bool standardStore_ = false;
+    std::optional<bool> schoolNamesServer_;
+    QuickEnough quick_ = QuickEnough::kSixSeconds;
     Opener opener_;
     std::unique_ptr<PupilRecord> record_;
 };
