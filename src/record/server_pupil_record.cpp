@@ -12,7 +12,7 @@
 #include <set>
 #include <tuple>
 
-#include "record/local_day.h"
+#include "record/answered_day.h"
 #include "record/record_schema.h"
 #include "record/server_schema.h"
 
@@ -339,7 +339,7 @@ std::vector<ServerPupilRecord::ReplayedAnswer> ServerPupilRecord::WaitingNotOnSe
     QStringList ids;
     for (RecordedAnswer& answer : outbox_.UnsentAnswers(pupilId)) {
         const QDateTime moment = QDateTime::fromString(Text(answer.answeredAt), Qt::ISODateWithMs);
-        const std::optional<std::int32_t> day = LocalDayOf(Text(answer.answeredAt));
+        const std::optional<std::int32_t> day = AnsweredDay(Text(answer.answeredAt));
         if (!moment.isValid() || !day) {
             continue;
         }
