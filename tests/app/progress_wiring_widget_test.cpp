@@ -7,10 +7,10 @@
 #include <QApplication>
 #include <QDate>
 #include <QDateTime>
-#include <QTime>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTime>
 #include <QTimer>
 #include <QUuid>
 #include <functional>
@@ -36,9 +36,10 @@ class FakeCalendar final : public Calendar {
 };
 
 // Once a modal window other than `outer` is up, hands it to `act`, from the event loop of the
-// modal window waiting for it.
-void OnNextModal(const std::function<void(QWidget*)>& act, QWidget* outer = nullptr) {
-    auto* timer = new QTimer;
+// modal window waiting for it. The watch ends with its owner (the test) if no window comes.
+void OnNextModal(QObject& owner, const std::function<void(QWidget*)>& act,
+                 QWidget* outer = nullptr) {
+    auto* timer = new QTimer(&owner);
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, act, outer] {
         QWidget* modal = QApplication::activeModalWidget();
@@ -99,6 +100,7 @@ class ProgressWiringTest : public ::testing::Test {
         return seams;
     }
 
+    QObject watches_;  // the modal windows the test waits for
     FakeCalendar calendar_;
     std::map<std::string, std::string> ids_;
     QStringList messages_;
@@ -120,7 +122,7 @@ TEST_F(ProgressWiringTest, MyProgressShowsThePupilPractisingAlone) {
 
     QStringList listed;
     QString summary;
-    OnNextModal([&](QWidget* modal) {
+    OnNextModal(watches_, [&](QWidget* modal) {
         if (auto* window = qobject_cast<ProgressWindow*>(modal)) {
             listed = Listed(*window);
             window->operations()->setCurrentRow(2);  // Multiplication
@@ -136,13 +138,14 @@ TEST_F(ProgressWiringTest, MyProgressShowsThePupilPractisingAlone) {
 
 TEST_F(ProgressWiringTest, ProgressOnThePupilsTabShowsTheWholeClass) {
     QStringList listed;
-    OnNextModal([&](QWidget* settings) {
+    OnNextModal(watches_, [&](QWidget* settings) {
         auto* button = settings->findChild<QPushButton*>(QStringLiteral("progressButton"));
         if (button == nullptr) {
             settings->close();
             return;
         }
         OnNextModal(
+            watches_,
             [&](QWidget* modal) {
                 if (auto* window = qobject_cast<ProgressWindow*>(modal)) {
                     listed = Listed(*window);
