@@ -74,7 +74,7 @@ SchoolFile FindSchoolFile() {
 }  // namespace
 
 QString SchoolSettingsFile() {
-    return SystemFile();
+    return FindSchoolFile().path;
 }
 
 namespace {
