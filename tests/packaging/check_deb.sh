@@ -94,9 +94,10 @@ changelog_top=$(gzip -dc "$root$datadir/doc/tallimo/changelog.gz" | head -n 1)
 file "$root$datadir/icons/hicolor/48x48/apps/tallimo.png" | grep -q "PNG image data, 48 x 48" ||
     fail "the 48x48 icon is not a 48 x 48 PNG"
 # Help falls back to the data folder compiled into the program; it must be the packaged one. Qt
-# keeps string literals as UTF-16, so both encodings are searched.
+# keeps string literals as UTF-16, so both encodings are searched. grep reads to the end (no -q):
+# stopping at the first match would end strings with SIGPIPE, which pipefail counts as failure.
 { strings -a "$root$bindir/tallimo"; strings -a -el "$root$bindir/tallimo"; } |
-    grep -Fxq "$datadir/tallimo" ||
+    grep -Fx "$datadir/tallimo" >/dev/null ||
     fail "the program does not look for its help page in $datadir/tallimo"
 
 # Errors fail the package, and so do warnings: the package has none today, so a new one is a
