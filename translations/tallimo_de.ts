@@ -959,38 +959,6 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
             <numerusform>%n konnten nicht eingetragen werden.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>The school&apos;s server cannot be reached. Answers will be sent when it can.</source>
-        <translation type="vanished">Der Server der Schule ist nicht erreichbar. Die Antworten werden gesendet, sobald er es wieder ist.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be used: this computer lacks the PostgreSQL driver for Qt (the package libqt6sql6-psql). Answers are kept on this computer.</source>
-        <translation type="vanished">Der Server der Schule kann nicht benutzt werden: Auf diesem Computer fehlt der PostgreSQL-Treiber für Qt (das Paket libqt6sql6-psql). Die Antworten bleiben auf diesem Computer.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be found: the name in Tallimo&apos;s school settings is not known on the network. Answers are kept on this computer.</source>
-        <translation type="vanished">Der Server der Schule wurde nicht gefunden: Der Name in den Schuleinstellungen von Tallimo ist im Netzwerk nicht bekannt. Die Antworten bleiben auf diesem Computer.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server refused Tallimo&apos;s password: the password file on this computer needs checking. Answers are kept on this computer.</source>
-        <translation type="vanished">Der Server der Schule hat das Passwort von Tallimo abgelehnt: Die Passwortdatei auf diesem Computer muss geprüft werden. Die Antworten bleiben auf diesem Computer.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server refused a secure connection: its certificate or the settings&apos; sslmode need checking. Answers are kept on this computer.</source>
-        <translation type="vanished">Der Server der Schule hat eine sichere Verbindung abgelehnt: Sein Zertifikat oder der sslmode in den Einstellungen muss geprüft werden. Die Antworten bleiben auf diesem Computer.</translation>
-    </message>
-    <message>
-        <source>Tallimo&apos;s role on the school&apos;s server lacks the rights it needs: the grants in Tallimo&apos;s README need running. Answers are kept on this computer.</source>
-        <translation type="vanished">Der Rolle von Tallimo auf dem Server der Schule fehlen die nötigen Rechte: Die Rechtevergabe aus dem README von Tallimo muss ausgeführt werden. Die Antworten bleiben auf diesem Computer.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server holds a record made by a newer version of Tallimo: this computer&apos;s Tallimo needs updating. Answers are kept on this computer.</source>
-        <translation type="vanished">Der Server der Schule enthält Schülerdaten einer neueren Version von Tallimo: Tallimo muss auf diesem Computer aktualisiert werden. Die Antworten bleiben auf diesem Computer.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be used just now. Answers are kept on this computer.</source>
-        <translation type="vanished">Der Server der Schule kann gerade nicht benutzt werden. Die Antworten bleiben auf diesem Computer.</translation>
-    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

@@ -959,38 +959,6 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
             <numerusform>%n ei voitu lisätä.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>The school&apos;s server cannot be reached. Answers will be sent when it can.</source>
-        <translation type="vanished">Koulun palvelimeen ei saada yhteyttä. Vastaukset lähetetään, kun yhteys saadaan.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be used: this computer lacks the PostgreSQL driver for Qt (the package libqt6sql6-psql). Answers are kept on this computer.</source>
-        <translation type="vanished">Koulun palvelinta ei voi käyttää: tästä tietokoneesta puuttuu Qt:n PostgreSQL-ajuri (paketti libqt6sql6-psql). Vastaukset säilytetään tällä tietokoneella.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be found: the name in Tallimo&apos;s school settings is not known on the network. Answers are kept on this computer.</source>
-        <translation type="vanished">Koulun palvelinta ei löydy: Tallimon koulun asetuksissa olevaa nimeä ei tunneta verkossa. Vastaukset säilytetään tällä tietokoneella.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server refused Tallimo&apos;s password: the password file on this computer needs checking. Answers are kept on this computer.</source>
-        <translation type="vanished">Koulun palvelin hylkäsi Tallimon salasanan: tämän tietokoneen salasanatiedosto on tarkistettava. Vastaukset säilytetään tällä tietokoneella.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server refused a secure connection: its certificate or the settings&apos; sslmode need checking. Answers are kept on this computer.</source>
-        <translation type="vanished">Koulun palvelin hylkäsi suojatun yhteyden: sen varmenne tai asetusten sslmode on tarkistettava. Vastaukset säilytetään tällä tietokoneella.</translation>
-    </message>
-    <message>
-        <source>Tallimo&apos;s role on the school&apos;s server lacks the rights it needs: the grants in Tallimo&apos;s README need running. Answers are kept on this computer.</source>
-        <translation type="vanished">Tallimon roolilta koulun palvelimella puuttuvat tarvittavat oikeudet: Tallimon README-tiedoston oikeudet on annettava. Vastaukset säilytetään tällä tietokoneella.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server holds a record made by a newer version of Tallimo: this computer&apos;s Tallimo needs updating. Answers are kept on this computer.</source>
-        <translation type="vanished">Koulun palvelimella on Tallimon uudemman version tekemät tiedot: Tallimo on päivitettävä tällä tietokoneella. Vastaukset säilytetään tällä tietokoneella.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be used just now. Answers are kept on this computer.</source>
-        <translation type="vanished">Koulun palvelinta ei voi juuri nyt käyttää. Vastaukset säilytetään tällä tietokoneella.</translation>
-    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

@@ -959,38 +959,6 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
             <numerusform>%n n&apos;ont pas pu être ajoutés.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>The school&apos;s server cannot be reached. Answers will be sent when it can.</source>
-        <translation type="vanished">Le serveur de l&apos;école est injoignable. Les réponses seront envoyées dès qu&apos;il le sera de nouveau.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be used: this computer lacks the PostgreSQL driver for Qt (the package libqt6sql6-psql). Answers are kept on this computer.</source>
-        <translation type="vanished">Le serveur de l&apos;école ne peut pas être utilisé : il manque sur cet ordinateur le pilote PostgreSQL de Qt (le paquet libqt6sql6-psql). Les réponses sont gardées sur cet ordinateur.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be found: the name in Tallimo&apos;s school settings is not known on the network. Answers are kept on this computer.</source>
-        <translation type="vanished">Le serveur de l&apos;école est introuvable : le nom indiqué dans les réglages de l&apos;école de Tallimo est inconnu sur le réseau. Les réponses sont gardées sur cet ordinateur.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server refused Tallimo&apos;s password: the password file on this computer needs checking. Answers are kept on this computer.</source>
-        <translation type="vanished">Le serveur de l&apos;école a refusé le mot de passe de Tallimo : le fichier des mots de passe de cet ordinateur doit être vérifié. Les réponses sont gardées sur cet ordinateur.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server refused a secure connection: its certificate or the settings&apos; sslmode need checking. Answers are kept on this computer.</source>
-        <translation type="vanished">Le serveur de l&apos;école a refusé une connexion sécurisée : son certificat ou le sslmode des réglages doit être vérifié. Les réponses sont gardées sur cet ordinateur.</translation>
-    </message>
-    <message>
-        <source>Tallimo&apos;s role on the school&apos;s server lacks the rights it needs: the grants in Tallimo&apos;s README need running. Answers are kept on this computer.</source>
-        <translation type="vanished">Le rôle de Tallimo sur le serveur de l&apos;école n&apos;a pas les droits nécessaires : les autorisations du README de Tallimo doivent être appliquées. Les réponses sont gardées sur cet ordinateur.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server holds a record made by a newer version of Tallimo: this computer&apos;s Tallimo needs updating. Answers are kept on this computer.</source>
-        <translation type="vanished">Le serveur de l&apos;école contient un registre créé par une version plus récente de Tallimo : Tallimo doit être mis à jour sur cet ordinateur. Les réponses sont gardées sur cet ordinateur.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be used just now. Answers are kept on this computer.</source>
-        <translation type="vanished">Le serveur de l&apos;école ne peut pas être utilisé pour le moment. Les réponses sont gardées sur cet ordinateur.</translation>
-    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

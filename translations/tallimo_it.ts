@@ -959,38 +959,6 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
             <numerusform>%n non è stato possibile aggiungerli.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>The school&apos;s server cannot be reached. Answers will be sent when it can.</source>
-        <translation type="vanished">Il server della scuola non è raggiungibile. Le risposte saranno inviate appena lo sarà.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be used: this computer lacks the PostgreSQL driver for Qt (the package libqt6sql6-psql). Answers are kept on this computer.</source>
-        <translation type="vanished">Il server della scuola non può essere usato: su questo computer manca il driver PostgreSQL per Qt (il pacchetto libqt6sql6-psql). Le risposte restano su questo computer.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be found: the name in Tallimo&apos;s school settings is not known on the network. Answers are kept on this computer.</source>
-        <translation type="vanished">Il server della scuola non si trova: il nome nelle impostazioni della scuola di Tallimo non è noto nella rete. Le risposte restano su questo computer.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server refused Tallimo&apos;s password: the password file on this computer needs checking. Answers are kept on this computer.</source>
-        <translation type="vanished">Il server della scuola ha rifiutato la password di Tallimo: va controllato il file delle password di questo computer. Le risposte restano su questo computer.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server refused a secure connection: its certificate or the settings&apos; sslmode need checking. Answers are kept on this computer.</source>
-        <translation type="vanished">Il server della scuola ha rifiutato una connessione sicura: vanno controllati il suo certificato o lo sslmode delle impostazioni. Le risposte restano su questo computer.</translation>
-    </message>
-    <message>
-        <source>Tallimo&apos;s role on the school&apos;s server lacks the rights it needs: the grants in Tallimo&apos;s README need running. Answers are kept on this computer.</source>
-        <translation type="vanished">Il ruolo di Tallimo sul server della scuola non ha i permessi necessari: vanno eseguiti i permessi indicati nel README di Tallimo. Le risposte restano su questo computer.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server holds a record made by a newer version of Tallimo: this computer&apos;s Tallimo needs updating. Answers are kept on this computer.</source>
-        <translation type="vanished">Il server della scuola contiene un registro creato da una versione più recente di Tallimo: Tallimo va aggiornato su questo computer. Le risposte restano su questo computer.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be used just now. Answers are kept on this computer.</source>
-        <translation type="vanished">Il server della scuola non può essere usato in questo momento. Le risposte restano su questo computer.</translation>
-    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

@@ -959,38 +959,6 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
             <numerusform>%n konden niet worden toegevoegd.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>The school&apos;s server cannot be reached. Answers will be sent when it can.</source>
-        <translation type="vanished">De server van de school is niet bereikbaar. De antwoorden worden verstuurd zodra dat weer kan.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be used: this computer lacks the PostgreSQL driver for Qt (the package libqt6sql6-psql). Answers are kept on this computer.</source>
-        <translation type="vanished">De server van de school kan niet worden gebruikt: op deze computer ontbreekt het PostgreSQL-stuurprogramma voor Qt (het pakket libqt6sql6-psql). De antwoorden blijven op deze computer.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be found: the name in Tallimo&apos;s school settings is not known on the network. Answers are kept on this computer.</source>
-        <translation type="vanished">De server van de school is niet gevonden: de naam in de schoolinstellingen van Tallimo is onbekend in het netwerk. De antwoorden blijven op deze computer.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server refused Tallimo&apos;s password: the password file on this computer needs checking. Answers are kept on this computer.</source>
-        <translation type="vanished">De server van de school heeft het wachtwoord van Tallimo geweigerd: het wachtwoordbestand op deze computer moet worden nagekeken. De antwoorden blijven op deze computer.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server refused a secure connection: its certificate or the settings&apos; sslmode need checking. Answers are kept on this computer.</source>
-        <translation type="vanished">De server van de school heeft een beveiligde verbinding geweigerd: het certificaat of de sslmode in de instellingen moet worden nagekeken. De antwoorden blijven op deze computer.</translation>
-    </message>
-    <message>
-        <source>Tallimo&apos;s role on the school&apos;s server lacks the rights it needs: the grants in Tallimo&apos;s README need running. Answers are kept on this computer.</source>
-        <translation type="vanished">De rol van Tallimo op de server van de school mist de nodige rechten: de rechten uit de README van Tallimo moeten worden toegekend. De antwoorden blijven op deze computer.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server holds a record made by a newer version of Tallimo: this computer&apos;s Tallimo needs updating. Answers are kept on this computer.</source>
-        <translation type="vanished">De server van de school bevat gegevens van een nieuwere versie van Tallimo: Tallimo moet op deze computer worden bijgewerkt. De antwoorden blijven op deze computer.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be used just now. Answers are kept on this computer.</source>
-        <translation type="vanished">De server van de school kan nu niet worden gebruikt. De antwoorden blijven op deze computer.</translation>
-    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

@@ -967,38 +967,6 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
             <numerusform>Nie udało się dodać %n.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>The school&apos;s server cannot be reached. Answers will be sent when it can.</source>
-        <translation type="vanished">Nie można połączyć się z serwerem szkoły. Odpowiedzi zostaną wysłane, gdy będzie to możliwe.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be used: this computer lacks the PostgreSQL driver for Qt (the package libqt6sql6-psql). Answers are kept on this computer.</source>
-        <translation type="vanished">Nie można użyć serwera szkoły: na tym komputerze brakuje sterownika PostgreSQL dla Qt (pakietu libqt6sql6-psql). Odpowiedzi są przechowywane na tym komputerze.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be found: the name in Tallimo&apos;s school settings is not known on the network. Answers are kept on this computer.</source>
-        <translation type="vanished">Nie można znaleźć serwera szkoły: nazwa w ustawieniach szkoły w Tallimo jest nieznana w sieci. Odpowiedzi są przechowywane na tym komputerze.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server refused Tallimo&apos;s password: the password file on this computer needs checking. Answers are kept on this computer.</source>
-        <translation type="vanished">Serwer szkoły odrzucił hasło Tallimo: trzeba sprawdzić plik haseł na tym komputerze. Odpowiedzi są przechowywane na tym komputerze.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server refused a secure connection: its certificate or the settings&apos; sslmode need checking. Answers are kept on this computer.</source>
-        <translation type="vanished">Serwer szkoły odrzucił bezpieczne połączenie: trzeba sprawdzić jego certyfikat lub sslmode w ustawieniach. Odpowiedzi są przechowywane na tym komputerze.</translation>
-    </message>
-    <message>
-        <source>Tallimo&apos;s role on the school&apos;s server lacks the rights it needs: the grants in Tallimo&apos;s README need running. Answers are kept on this computer.</source>
-        <translation type="vanished">Rola Tallimo na serwerze szkoły nie ma potrzebnych uprawnień: trzeba nadać uprawnienia opisane w README Tallimo. Odpowiedzi są przechowywane na tym komputerze.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server holds a record made by a newer version of Tallimo: this computer&apos;s Tallimo needs updating. Answers are kept on this computer.</source>
-        <translation type="vanished">Serwer szkoły zawiera dane zapisane przez nowszą wersję Tallimo: trzeba zaktualizować Tallimo na tym komputerze. Odpowiedzi są przechowywane na tym komputerze.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be used just now. Answers are kept on this computer.</source>
-        <translation type="vanished">Nie można teraz użyć serwera szkoły. Odpowiedzi są przechowywane na tym komputerze.</translation>
-    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

@@ -959,38 +959,6 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
             <numerusform>%n kunde inte läggas till.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>The school&apos;s server cannot be reached. Answers will be sent when it can.</source>
-        <translation type="vanished">Skolans server kan inte nås. Svaren skickas när den kan nås igen.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be used: this computer lacks the PostgreSQL driver for Qt (the package libqt6sql6-psql). Answers are kept on this computer.</source>
-        <translation type="vanished">Skolans server kan inte användas: den här datorn saknar PostgreSQL-drivrutinen för Qt (paketet libqt6sql6-psql). Svaren sparas på den här datorn.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be found: the name in Tallimo&apos;s school settings is not known on the network. Answers are kept on this computer.</source>
-        <translation type="vanished">Skolans server hittas inte: namnet i Tallimos skolinställningar är okänt i nätverket. Svaren sparas på den här datorn.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server refused Tallimo&apos;s password: the password file on this computer needs checking. Answers are kept on this computer.</source>
-        <translation type="vanished">Skolans server avvisade Tallimos lösenord: lösenordsfilen på den här datorn behöver kontrolleras. Svaren sparas på den här datorn.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server refused a secure connection: its certificate or the settings&apos; sslmode need checking. Answers are kept on this computer.</source>
-        <translation type="vanished">Skolans server avvisade en säker anslutning: dess certifikat eller inställningarnas sslmode behöver kontrolleras. Svaren sparas på den här datorn.</translation>
-    </message>
-    <message>
-        <source>Tallimo&apos;s role on the school&apos;s server lacks the rights it needs: the grants in Tallimo&apos;s README need running. Answers are kept on this computer.</source>
-        <translation type="vanished">Tallimos roll på skolans server saknar de behörigheter den behöver: behörigheterna i Tallimos README behöver ges. Svaren sparas på den här datorn.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server holds a record made by a newer version of Tallimo: this computer&apos;s Tallimo needs updating. Answers are kept on this computer.</source>
-        <translation type="vanished">Skolans server innehåller uppgifter från en nyare version av Tallimo: Tallimo behöver uppdateras på den här datorn. Svaren sparas på den här datorn.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be used just now. Answers are kept on this computer.</source>
-        <translation type="vanished">Skolans server kan inte användas just nu. Svaren sparas på den här datorn.</translation>
-    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
