@@ -44,6 +44,9 @@ class GenerateTest final : public QObject {
     WorksheetContext& context() { return context_; }
     // Composes the printed problems as printing does (loading the save dialog, hidden, first).
     bool composePrintable(WorksheetSink& sink);
+    // What composes each pupil's printed worksheet, as printing does; the sheets must outlive
+    // them.
+    std::vector<NamedComposer> pupilComposers(const std::vector<PupilSheet>& pupils);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,8 +57,6 @@ class GenerateTest final : public QObject {
     // Form2's picture; Form2 is made the first time a page needs it.
     QPixmap printedHeading();
     bool answerKeyWanted() const;
-    // What composes each pupil's printed worksheet; the sheets must outlive them.
-    std::vector<NamedComposer> pupilComposers(const std::vector<PupilSheet>& pupils);
 
     Form1& form_;
     EventLoopYield yield_;

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <memory>
+#include <vector>
 
 #include "window/control_acts.h"
 #include "window/form1.h"
@@ -15,6 +17,32 @@
 #include "worksheet/worksheet_page_painter.h"
 
 namespace tallimo {
+
+namespace {
+
+// One worksheet as it was composed for the preview; no name for the worksheet for anyone.
+struct RecordedSheet {
+    QString pupilName;
+    RecordingSink lines;
+};
+
+void DrawRecordedSheets(WorksheetPagePainter& pages, const std::vector<RecordedSheet>& sheets,
+                        bool answerKey) {
+    const auto replay = [](const RecordingSink& lines) {
+        return [&lines](WorksheetSink& sink) { return Replay(lines.entries(), sink); };
+    };
+    if (sheets.size() == 1 && sheets.front().pupilName.isEmpty()) {
+        DrawWorksheetPages(pages, replay(sheets.front().lines), answerKey);
+        return;
+    }
+    std::vector<NamedComposer> named;
+    for (const RecordedSheet& sheet : sheets) {
+        named.push_back({sheet.pupilName, replay(sheet.lines)});
+    }
+    DrawPupilWorksheets(pages, named, answerKey);
+}
+
+}  // namespace
 
 PreviewCommand::PreviewCommand(Form1& form, GenerateTest& generate)
     : form_(form), generate_(generate) {
@@ -41,15 +69,25 @@ void PreviewCommand::Command14_Click() {
         return;
     }
     // The problems are drawn once: every page the preview draws, and the print made from it,
-    // shows the same ones.
-    auto recorded = std::make_shared<RecordingSink>();
+    // shows the same ones. With a sheet for each pupil, each pupil's sheet is recorded under
+    // their name and shown as it would print; otherwise the one worksheet has no name.
+    auto recorded = std::make_shared<std::vector<RecordedSheet>>();
     {
         CompositionLock::Hold composing(context.lock);
         if (!composing.Acquired()) {
             return;
         }
         try {
-            generate_.composePrintable(*recorded);
+            const std::vector<PupilSheet> pupils = context.pupilSheets();
+            if (pupils.empty()) {
+                recorded->emplace_back();
+                generate_.composePrintable(recorded->back().lines);
+            } else {
+                for (const NamedComposer& sheet : generate_.pupilComposers(pupils)) {
+                    recorded->push_back({sheet.pupilName, {}});
+                    sheet.compose(recorded->back().lines);
+                }
+            }
         } catch (const BuildCancelled&) {
             return;  // the program is ending
         }
@@ -73,9 +111,7 @@ void PreviewCommand::Command14_Click() {
             [recorded, page, answerKey, heading](QPrinter* printer) {
                 WorksheetPagePainter pages(printer, page);
                 pages.begin(heading);
-                DrawWorksheetPages(
-                    pages, [&](WorksheetSink& sink) { return Replay(recorded->entries(), sink); },
-                    answerKey);
+                DrawRecordedSheets(pages, *recorded, answerKey);
                 pages.end();
             });
     dialog_ = dialog;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Preview" (Command14) on the worksheet screen: the worksheet as it would print now (the plan,
-// the "Answer key" box and the page settings), composed once and shown in Qt's print preview,
-// whose pages can be zoomed and leafed through. Its print button prints exactly the problems
-// shown, through the system's print dialog. It opens with no printer set up too.
+// the "Answer key" box, the page settings and, where asked for, a sheet for each pupil), composed
+// once and shown in Qt's print preview, whose pages can be zoomed and leafed through. Its print
+// button prints exactly the problems shown, through the system's print dialog. It opens with no
+// printer set up too.
 #pragma once
 
 #include <QObject>

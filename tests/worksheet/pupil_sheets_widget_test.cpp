@@ -10,9 +10,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUuid>
 #include <algorithm>
 #include <initializer_list>
@@ -34,6 +37,7 @@
 #include "window/message_box.h"
 #include "worksheet/dialog.h"
 #include "worksheet/generate_test.h"
+#include "worksheet/preview_command.h"
 #include "worksheet/worksheet_file_path.h"
 
 namespace tallimo {
@@ -242,6 +246,34 @@ TEST_F(PupilSheetsTest, APrintoutHoldsEverySheetOnNewPages) {
                                      "6 * 7 = ....."}));
     EXPECT_EQ(pages[1], (QStringList{"Name: Ben Date: __________ Score: ____ / 2", "9 * 9 = .....",
                                      "3 * 4 = ....."}));
+}
+
+TEST_F(PupilSheetsTest, ThePreviewShowsEverySheetAsItWouldPrint) {
+    AnaAndBen();
+    CreateATest();
+    TwoEasyProducts();
+    Box(kSheetForEachPupilBox)->setChecked(true);
+    Box(kAnswerKeyBox)->setChecked(true);
+    form.control<QPushButton>(kPreviewButton)->click();
+    QPrintPreviewDialog* preview = program.previewCommand().dialog();
+    ASSERT_NE(preview, nullptr);
+    auto* shown = preview->findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([shown] { return shown->pageCount() > 0; }));
+    EXPECT_EQ(shown->pageCount(), 4);  // each pupil's sheet and answers
+    const QString fromPreview = printed.filePath("preview.pdf");
+    preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+    preview->printer()->setOutputFileName(fromPreview);
+    shown->print();
+    preview->reject();
+    const QList<QStringList> pages = testing::PrintedPages(fromPreview);
+    ASSERT_EQ(pages.size(), 4);
+    EXPECT_TRUE(pages[0].join('\n').contains(QStringLiteral("Name: Ana")));
+    EXPECT_TRUE(pages[0].join('\n').contains(QStringLiteral("7 * 8 = .....")));
+    EXPECT_TRUE(pages[1].join('\n').contains(QStringLiteral("7 * 8 = 56")));
+    EXPECT_TRUE(pages[2].join('\n').contains(QStringLiteral("Name: Ben")));
+    EXPECT_TRUE(pages[2].join('\n').contains(QStringLiteral("9 * 9 = .....")));
+    EXPECT_EQ(jobs, 0);  // a preview prints nothing by itself
 }
 
 TEST_F(PupilSheetsTest, ATextFileForEachPupilUnderANameThatStaysInTheFolder) {
