@@ -2,9 +2,8 @@
 #include "app/class_table.h"
 
 #include <QCoreApplication>
-#include <QHeaderView>
-
 #include "app/progress_texts.h"
+#include "app/read_only_table.h"
 
 namespace tallimo {
 
@@ -30,34 +29,20 @@ ClassTable::ClassTable(QWidget* parent) : QTableWidget(parent) {
     setObjectName(QStringLiteral("ClassTable"));
     //: The accessible name of the Progress window's table of every pupil.
     setAccessibleName(QCoreApplication::translate("ProgressWindow", "Whole class"));
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setTabKeyNavigation(false);
-    setWordWrap(false);
-    verticalHeader()->hide();
-    horizontalHeader()->setStretchLastSection(true);
-    const QStringList columns = ClassColumns();
-    setColumnCount(static_cast<int>(columns.size()));
-    setHorizontalHeaderLabels(columns);
+    SetUpReadOnlyTable(*this, ClassColumns());
 }
 
 void ClassTable::setRows(const std::vector<ClassRow>& rows) {
-    setRowCount(static_cast<int>(rows.size()));
-    for (int row = 0; row < rowCount(); ++row) {
-        const QStringList cells = ClassCells(rows[row]);
-        for (int column = 0; column < cells.size(); ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            if (column > 0) {
-                item->setTextAlignment(column < 4 ? (Qt::AlignRight | Qt::AlignVCenter)
-                                                  : (Qt::AlignLeft | Qt::AlignVCenter));
-            }
-            setItem(row, column, item);
-        }
+    std::vector<QStringList> cells;
+    cells.reserve(rows.size());
+    for (const ClassRow& row : rows) {
+        cells.push_back(ClassCells(row));
     }
-    resizeColumnsToContents();
-    resizeRowsToContents();
+    // The counts line up at the right; the day is read as text.
+    FillReadOnlyTable(*this, cells, [](int column) {
+        return column < 4 ? (Qt::AlignRight | Qt::AlignVCenter)
+                          : (Qt::AlignLeft | Qt::AlignVCenter);
+    });
 }
 
 }  // namespace tallimo

@@ -2,9 +2,8 @@
 #include "app/larger_problems_table.h"
 
 #include <QCoreApplication>
-#include <QHeaderView>
-
 #include "app/progress_texts.h"
+#include "app/read_only_table.h"
 
 namespace tallimo {
 
@@ -31,33 +30,16 @@ LargerProblemsTable::LargerProblemsTable(QWidget* parent) : QTableWidget(parent)
     //: Heading and accessible name of the list of a pupil's problems with numbers above 12.
     setAccessibleName(
         QCoreApplication::translate("ProgressWindow", "Problems with larger numbers"));
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setTabKeyNavigation(false);
-    setWordWrap(false);
-    verticalHeader()->hide();
-    horizontalHeader()->setStretchLastSection(true);
-    const QStringList columns = LargerProblemColumns();
-    setColumnCount(static_cast<int>(columns.size()));
-    setHorizontalHeaderLabels(columns);
+    SetUpReadOnlyTable(*this, LargerProblemColumns());
 }
 
 void LargerProblemsTable::setProblems(const std::vector<FactState>& problems) {
-    setRowCount(static_cast<int>(problems.size()));
-    for (int row = 0; row < rowCount(); ++row) {
-        const QStringList cells = LargerProblemCells(problems[row]);
-        for (int column = 0; column < cells.size(); ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            if (column > 0) {
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            }
-            setItem(row, column, item);
-        }
+    std::vector<QStringList> cells;
+    cells.reserve(problems.size());
+    for (const FactState& problem : problems) {
+        cells.push_back(LargerProblemCells(problem));
     }
-    resizeColumnsToContents();
-    resizeRowsToContents();
+    FillReadOnlyTable(*this, cells, [](int) { return Qt::AlignRight | Qt::AlignVCenter; });
 }
 
 }  // namespace tallimo

@@ -16,6 +16,7 @@
 #include "app/progress_texts.h"
 #include "language/school_notation.h"
 #include "worksheet/pdf_worksheet.h"
+#include "worksheet/print_font.h"
 #include "worksheet/write_checked_device.h"
 
 namespace tallimo {
@@ -27,13 +28,6 @@ constexpr double kLargestCell = 32;
 constexpr double kLegendSwatch = 12;
 constexpr double kTableText = 10;
 constexpr double kColumnGap = 14;
-
-QFont PrintFont(double pointSize, bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
-}
 
 // A PDF document measured in points, written from the top of each page down; a line that would
 // run past the bottom of a page begins the next.

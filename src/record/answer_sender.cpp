@@ -10,6 +10,7 @@
 #include <atomic>
 #include <utility>
 
+#include "record/record_rows.h"
 #include "record/server_schema.h"
 
 namespace tallimo {
@@ -67,12 +68,7 @@ AnswerSender::AnswerSender(QString outboxPath, SchoolServer server,
 
 AnswerSender::~AnswerSender() {
     CloseServer();
-    if (outbox_.isValid()) {
-        const QString name = outbox_.connectionName();
-        outbox_.close();
-        outbox_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name);
-    }
+    CloseConnection(outbox_);
 }
 
 void AnswerSender::Wake() {
@@ -122,13 +118,7 @@ bool AnswerSender::OpenServer() {
 }
 
 void AnswerSender::CloseServer() {
-    if (!database_.isValid()) {
-        return;
-    }
-    const QString name = database_.connectionName();
-    database_.close();
-    database_ = QSqlDatabase();
-    QSqlDatabase::removeDatabase(name);
+    CloseConnection(database_);
 }
 
 void AnswerSender::Fail(ServerProblem problem, const QString& detail) {

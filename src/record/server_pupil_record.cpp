@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "record/answered_day.h"
+#include "record/record_rows.h"
 #include "record/record_schema.h"
 #include "record/server_schema.h"
 
@@ -22,34 +23,6 @@ namespace {
 
 // Any number of Tallimo's own, fixed: two machines adding the same name take turns.
 constexpr qlonglong kClassListLock = 0x7461'6c6c'696d'6f32;
-
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
-std::string Text(const QVariant& value) {
-    return value.toString().toStdString();
-}
-
-QString FoldedName(const QString& name) {
-    return name.trimmed().toCaseFolded();
-}
-
-std::int64_t Median(std::vector<std::int64_t> times) {
-    if (times.empty()) {
-        return 0;
-    }
-    std::sort(times.begin(), times.end());
-    const std::size_t middle = times.size() / 2;
-    if (times.size() % 2 == 1) {
-        return times[middle];
-    }
-    return times[middle - 1] + (times[middle] - times[middle - 1]) / 2;
-}
-
-using ProblemKey = std::tuple<std::uint8_t, std::int64_t, std::int64_t, std::uint8_t>;
-ProblemKey KeyOf(const DrillProblem& problem) {
-    return {problem.operation, problem.first, problem.second, problem.missing};
-}
 
 }  // namespace
 
@@ -66,12 +39,7 @@ ServerPupilRecord::ServerPupilRecord(const QString& outboxPath, const SchoolServ
 
 ServerPupilRecord::~ServerPupilRecord() {
     sending_.reset();
-    if (database_.isValid()) {
-        const QString name = database_.connectionName();
-        database_.close();
-        database_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name);
-    }
+    CloseConnection(database_);
 }
 
 QString ServerPupilRecord::DefaultOutboxPath() {
@@ -188,14 +156,7 @@ bool ServerPupilRecord::NameIsFreeOnServer(const QString& name, const QString& e
     if (!query.exec()) {
         return false;
     }
-    const QString wanted = FoldedName(name);
-    while (query.next()) {
-        if (query.value(0).toString() != exceptPupilId &&
-            FoldedName(query.value(1).toString()) == wanted) {
-            return false;
-        }
-    }
-    return true;
+    return NameIsFreeAmong(query, name, exceptPupilId);
 }
 
 bool ServerPupilRecord::AddPupil(const Pupil& given) {
@@ -400,7 +361,7 @@ std::vector<FactState> ServerPupilRecord::Facts(const std::string& pupilId) {
         }
     }
     for (std::size_t index = 0; index < facts.size(); ++index) {
-        facts[index].medianMilliseconds = Median(times[index]);
+        facts[index].medianMilliseconds = MedianMilliseconds(std::move(times[index]));
     }
     return facts;
 }

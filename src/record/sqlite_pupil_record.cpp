@@ -14,6 +14,7 @@
 
 #include "record/answered_day.h"
 #include "record/private_file.h"
+#include "record/record_rows.h"
 #include "record/record_schema.h"
 
 namespace tallimo {
@@ -40,19 +41,6 @@ QString ConnectionNameForNewRecord() {
     return QStringLiteral("tallimo-pupil-record-%1").arg(++records);
 }
 
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
-std::string Text(const QVariant& value) {
-    return value.toString().toStdString();
-}
-
-// A problem as the tables key it.
-using ProblemKey = std::tuple<std::uint8_t, std::int64_t, std::int64_t, std::uint8_t>;
-ProblemKey KeyOf(const DrillProblem& problem) {
-    return {problem.operation, problem.first, problem.second, problem.missing};
-}
-
 // The problem in the first four columns of the query's current row (operation, first number,
 // second number, missing); nothing for an operation this program does not know.
 std::optional<DrillProblem> ProblemOfRow(const QSqlQuery& query) {
@@ -66,22 +54,6 @@ std::optional<DrillProblem> ProblemOfRow(const QSqlQuery& query) {
     problem.second = query.value(2).toLongLong();
     problem.missing = static_cast<std::uint8_t>(query.value(3).toInt());
     return problem;
-}
-
-std::int64_t Median(std::vector<std::int64_t>& times) {
-    if (times.empty()) {
-        return 0;
-    }
-    std::sort(times.begin(), times.end());
-    const std::size_t middle = times.size() / 2;
-    if (times.size() % 2 == 1) {
-        return times[middle];
-    }
-    return times[middle - 1] + (times[middle] - times[middle - 1]) / 2;
-}
-
-QString FoldedName(const QString& name) {
-    return name.trimmed().toCaseFolded();
 }
 
 // BEGIN IMMEDIATE: the write lock is taken at once, so two programs writing the same file wait
@@ -191,12 +163,7 @@ bool SqlitePupilRecord::OpenConnection(bool readOnly) {
 }
 
 void SqlitePupilRecord::CloseConnection() {
-    if (!database_.isValid()) {
-        return;
-    }
-    database_.close();
-    database_ = QSqlDatabase();
-    QSqlDatabase::removeDatabase(connectionName_);
+    tallimo::CloseConnection(database_);
 }
 
 std::optional<int> SqlitePupilRecord::ReadVersion() {
@@ -309,14 +276,7 @@ bool SqlitePupilRecord::NameIsFree(const QString& name, const QString& exceptPup
     if (!Prepare(query, QStringLiteral("SELECT id, name FROM pupils")) || !Run(query)) {
         return false;
     }
-    const QString wanted = FoldedName(name);
-    while (query.next()) {
-        if (query.value(0).toString() != exceptPupilId &&
-            FoldedName(query.value(1).toString()) == wanted) {
-            return false;
-        }
-    }
-    return true;
+    return NameIsFreeAmong(query, name, exceptPupilId);
 }
 
 bool SqlitePupilRecord::AddPupil(const Pupil& pupil) {
@@ -541,7 +501,7 @@ std::vector<FactState> SqlitePupilRecord::Facts(const std::string& pupilId) {
         }
     }
     for (std::size_t index = 0; index < facts.size(); ++index) {
-        facts[index].medianMilliseconds = Median(times[index]);
+        facts[index].medianMilliseconds = MedianMilliseconds(std::move(times[index]));
     }
     return facts;
 }

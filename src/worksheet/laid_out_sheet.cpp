@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "worksheet/answer_key.h"
+#include "worksheet/print_font.h"
 #include "worksheet/stacked_sum.h"
 
 namespace tallimo {
@@ -27,13 +28,6 @@ constexpr double kPictureDotsPerInch = 96;
 // The title and the answers' heading stand out from the problems by half again their size.
 constexpr double kHeadingScale = 1.5;
 constexpr int kSmallestNameLinePoints = 6;
-
-QFont PrintFont(double points, bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 // One problem's cell: its number, and its line or its sum in columns, with the answer's.
 struct CellText {
