@@ -9,6 +9,7 @@
 #include "generation/generate_random.h"
 #include "generation/level_book.h"
 #include "generation/number_set.h"
+#include "null_drill_view.h"
 #include "practice/next_problem.h"
 #include "worksheet/composer.h"
 
@@ -16,16 +17,7 @@ namespace {
 
 using namespace tallimo;
 
-class NullView final : public DrillView {
-  public:
-    void ShowQuestion(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
-    void ShowChoices(const std::string&, const std::string&, const std::string&,
-                     const std::string&) override {}
-    void EnableChoices(bool) override {}
-    void ShowTypedAnswer() override {}
-    void StartBuildGuard() override {}
-    void StopBuildGuard() override {}
-};
+using bench::NullView;
 
 class CountingSink final : public WorksheetSink {
   public:

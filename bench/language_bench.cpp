@@ -10,6 +10,7 @@
 #include "app/program.h"
 #include "language/ui_catalogs.h"
 #include "language/ui_language.h"
+#include "run_benchmarks.h"
 
 namespace {
 
@@ -48,17 +49,9 @@ BENCHMARK_CAPTURE(BuildWindow, EveryScreenGerman, "de", true)->Unit(benchmark::k
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    tallimo::bench::DrawOffscreenUnlessChosen();
     QApplication application(argc, argv);
     // The first window of a process loads the fonts and the pictures; neither language pays that.
     std::make_unique<Program>().reset();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tallimo::bench::RunBenchmarks(argc, argv);
 }

@@ -22,6 +22,7 @@
 #include "practice/local_day.h"
 #include "record/record_schema.h"
 #include "record/sqlite_pupil_record.h"
+#include "run_benchmarks.h"
 
 namespace {
 
@@ -149,16 +150,8 @@ BENCHMARK(OpenClassTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenPupilGrids)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    tallimo::bench::DrawOffscreenUnlessChosen();
     QApplication application(argc, argv);
     TheLargeRecord();  // made once, before any timing
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tallimo::bench::RunBenchmarks(argc, argv);
 }

@@ -19,6 +19,7 @@
 #include "generation/drill_state.h"
 #include "record/record_schema.h"
 #include "record/sqlite_pupil_record.h"
+#include "run_benchmarks.h"
 
 namespace {
 
@@ -172,11 +173,5 @@ BENCHMARK(BM_OpenRecordOf30PupilsAnd300000Answers)->Unit(benchmark::kMillisecond
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tallimo::bench::RunBenchmarks(argc, argv);
 }

@@ -10,6 +10,7 @@
 
 #include "generation/level_book.h"
 #include "generation/number_set.h"
+#include "null_drill_view.h"
 #include "practice/level_allows.h"
 #include "practice/next_problem.h"
 #include "practice/pupil_schedule.h"
@@ -20,16 +21,7 @@ using namespace tallimo;
 
 constexpr std::int32_t kToday = 20'500;
 
-class NullView final : public DrillView {
-  public:
-    void ShowQuestion(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
-    void ShowChoices(const std::string&, const std::string&, const std::string&,
-                     const std::string&) override {}
-    void EnableChoices(bool) override {}
-    void ShowTypedAnswer() override {}
-    void StartBuildGuard() override {}
-    void StopBuildGuard() override {}
-};
+using bench::NullView;
 
 // A pupil's place in the schedule after `answers` answers over the last 60 days, the problems
 // drawn from `first` x `second`, four in five right and most of those quick.

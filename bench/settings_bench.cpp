@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/program.h"
+#include "run_benchmarks.h"
 #include "settings/settings_store.h"
 
 namespace {
@@ -96,18 +97,10 @@ BENCHMARK(StoreOneValue)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    tallimo::bench::DrawOffscreenUnlessChosen();
     QApplication application(argc, argv);
     // The first window of a process loads the fonts and the pictures; neither case pays that.
     std::make_unique<Program>().reset();
     ResetSettingsStore();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tallimo::bench::RunBenchmarks(argc, argv);
 }

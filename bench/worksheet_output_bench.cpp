@@ -23,6 +23,7 @@
 
 #include "app/program.h"
 #include "generation/build_yield.h"
+#include "run_benchmarks.h"
 #include "worksheet/composer.h"
 #include "worksheet/pdf_worksheet.h"
 #include "worksheet/preview_command.h"
@@ -167,15 +168,7 @@ BENCHMARK_CAPTURE(SavePdfFile, TwelveThousandProblemsWithKey, "1000", true)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    tallimo::bench::DrawOffscreenUnlessChosen();
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tallimo::bench::RunBenchmarks(argc, argv);
 }
