@@ -51,9 +51,12 @@ WorksheetPage ReadWorksheetPage(const SettingsStore& store) {
 
 void WriteWorksheetPageChanges(SettingsStore& store, const WorksheetPage& before,
                                const WorksheetPage& after) {
+    // A value set back to what the school's file (or the standard) gives is forgotten, not
+    // written: it keeps following the school when the school changes it.
+    const WorksheetPage inForce = ReadWorksheetPage(store.defaults());
     const auto changed = [&](const QString& key, auto field, const QVariant& value) {
         if (before.*field != after.*field) {
-            store.write(key, value);
+            store.writeUnlessDefault(key, value, after.*field == inForce.*field);
         }
     };
     changed(kTitle, &WorksheetPage::title, QString::fromStdString(after.title));
@@ -67,7 +70,9 @@ void WriteWorksheetPageChanges(SettingsStore& store, const WorksheetPage& before
         if (after.paper == PaperChoice::kLocale) {
             store.remove(kPaper);
         } else {
-            store.write(kPaper, after.paper == PaperChoice::kLetter ? kPapers[1] : kPapers[0]);
+            store.writeUnlessDefault(kPaper,
+                                     after.paper == PaperChoice::kLetter ? kPapers[1] : kPapers[0],
+                                     after.paper == inForce.paper);
         }
     }
 }

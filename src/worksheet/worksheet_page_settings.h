@@ -13,7 +13,8 @@ class SettingsStore;
 WorksheetPage ReadWorksheetPage(const SettingsStore& store);
 
 // Stores the values of `after` that differ from `before` (the page as read), so what was left as
-// it was keeps following the school's default.
+// it was keeps following the school's default; a value set back to the school's default (or the
+// standard) is forgotten and follows it again.
 void WriteWorksheetPageChanges(SettingsStore& store, const WorksheetPage& before,
                                const WorksheetPage& after);
 

@@ -151,6 +151,15 @@ TEST_F(WorksheetPageTabTest, ASchoolsDefaultsApplyAndDamagedValuesFallBackOneByO
     expected.columns = 4;
     expected.numbered = true;
     EXPECT_TRUE(ReadWorksheetPage(TheSettingsStore()) == expected);
+    // A value changed and later set back to the school's follows the school again.
+    for (const int columns : {1, 4}) {
+        const std::unique_ptr<SettingsDialog> dialog = Open();
+        Named<QSpinBox>("PageColumns")->setValue(columns);
+        dialog->accept();
+    }
+    settings.setSchoolDefault(QStringLiteral("WorksheetPage/Columns"), 3);
+    expected.columns = 3;
+    EXPECT_TRUE(ReadWorksheetPage(TheSettingsStore()) == expected);
 }
 
 }  // namespace
