@@ -165,11 +165,16 @@ void DrillMode::exerciseClicked() {
                 new WhoIsPractising(pupils, QString::fromStdString(record->problemText()),
                                     form_.backgroundPicture(), &form_);
             whoIsPractising_->setAttribute(Qt::WA_DeleteOnClose);
+            if (practice_->recording()) {
+                practice_->problemHidden();
+            }
             connect(whoIsPractising_, &QDialog::finished, this, [this](int result) {
                 const std::optional<Pupil> chosen = whoIsPractising_->chosen();
                 whoIsPractising_ = nullptr;
                 // Escape leaves everything as it was, the drill going on included.
-                if (result == QDialog::Accepted) {
+                if (result != QDialog::Accepted) {
+                    practice_->problemBackInSight();
+                } else {
                     dropRunningBuild();
                     leaveDrill();
                     practice_->begin(chosen);

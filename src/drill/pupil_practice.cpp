@@ -18,6 +18,9 @@ PupilPractice::PupilPractice(PupilRecordHolder& record, Calendar& calendar)
 
 void PupilPractice::begin(std::optional<Pupil> pupil) {
     end();
+    shownAt_.invalidate();
+    timeBefore_ = 0;
+    hidden_ = false;
     PupilRecord* record = record_.existing();
     if (!pupil || record == nullptr || record->health() != RecordHealth::kWritable) {
         return;
@@ -61,7 +64,7 @@ void PupilPractice::answered(const Answer& given, QuickEnough quick) {
     answer.problem = given.problem;
     answer.given = given.given;
     answer.correct = given.correct;
-    answer.milliseconds = shownAt_.isValid() ? shownAt_.elapsed() : 0;
+    answer.milliseconds = timeBefore_ + (shownAt_.isValid() ? shownAt_.elapsed() : 0);
     answer.answeredAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
     answer.level = given.level;
     answer.answerStyle = given.answerStyle;
@@ -73,6 +76,33 @@ void PupilPractice::answered(const Answer& given, QuickEnough quick) {
     waiting_.emplace_back(answer, after);
     writeWaiting();
     shownAt_.invalidate();
+    timeBefore_ = 0;
+    hidden_ = false;
+}
+
+void PupilPractice::problemShown() {
+    timeBefore_ = 0;
+    if (hidden_) {
+        shownAt_.invalidate();  // read aloud to the end behind a window: it starts when back
+        return;
+    }
+    shownAt_.start();
+}
+
+void PupilPractice::problemHidden() {
+    if (hidden_ || !shownAt_.isValid()) {
+        return;  // no problem in sight, or one still being read aloud
+    }
+    timeBefore_ += shownAt_.elapsed();
+    shownAt_.invalidate();
+    hidden_ = true;
+}
+
+void PupilPractice::problemBackInSight() {
+    if (hidden_) {
+        hidden_ = false;
+        shownAt_.start();
+    }
 }
 
 void PupilPractice::writeWaiting() {

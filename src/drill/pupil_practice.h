@@ -44,7 +44,11 @@ class PupilPractice {
 
     // The problem is on screen, ready to be answered: its time starts (again, once it has been
     // read aloud).
-    void problemShown() { shownAt_.start(); }
+    void problemShown();
+    // A window over the drill hides the problem: its time stops until it is back in sight, so
+    // the time spent choosing a pupil and turning back is not the pupil's answer time.
+    void problemHidden();
+    void problemBackInSight();
 
     // What the drill knows of an answer as it is given.
     struct Answer {
@@ -76,7 +80,9 @@ class PupilPractice {
     std::optional<Pupil> pupil_;
     std::optional<PupilSchedule> schedule_;
     std::vector<std::pair<RecordedAnswer, FactState>> waiting_;
-    QElapsedTimer shownAt_;
+    QElapsedTimer shownAt_;  // since the problem was last in sight; invalid while hidden
+    qint64 timeBefore_ = 0;  // its time in sight before it was last hidden
+    bool hidden_ = false;
 };
 
 }  // namespace tallimo

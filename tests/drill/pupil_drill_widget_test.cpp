@@ -432,6 +432,25 @@ TEST_F(PupilDrillTest, WithReadingAloudAnAnswersTimeStartsWhenTheReadingEnds) {
     EXPECT_GE(stored[1].milliseconds, 400);
 }
 
+TEST_F(PupilDrillTest, TheTimeTheChooserIsOpenOverAProblemIsNotTheAnswersTime) {
+    const auto ids = AddPupils({"Ana"});
+    Choose("Ana");
+    Start("Multiplication");
+    // "Exercise" in the middle of a problem, then Escape: the same problem, its time going on
+    // from where it stopped.
+    QTest::qWait(200);
+    Click(kExerciseButton);
+    ASSERT_NE(Chooser(), nullptr);
+    QTest::qWait(600);
+    Chooser()->reject();
+    ASSERT_EQ(Chooser(), nullptr);
+    Answer(true);
+    const std::vector<StoredAnswer> stored = StoredAnswers(ids.at("Ana"));
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_GE(stored[0].milliseconds, 200);
+    EXPECT_LT(stored[0].milliseconds, 600);
+}
+
 TEST_F(PupilDrillTest, AnUnreadableRecordOffersSomeoneElseAloneAndIsLeftAsItWas) {
     AddPupils({"Ana"});
     QFile::remove(RecordPath());
