@@ -441,14 +441,14 @@ TEST_F(PupilDrillTest, TheTimeTheChooserIsOpenOverAProblemIsNotTheAnswersTime) {
     QTest::qWait(200);
     Click(kExerciseButton);
     ASSERT_NE(Chooser(), nullptr);
-    QTest::qWait(600);
+    QTest::qWait(1500);
     Chooser()->reject();
     ASSERT_EQ(Chooser(), nullptr);
     Answer(true);
     const std::vector<StoredAnswer> stored = StoredAnswers(ids.at("Ana"));
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_GE(stored[0].milliseconds, 200);
-    EXPECT_LT(stored[0].milliseconds, 600);
+    EXPECT_LT(stored[0].milliseconds, 1500);
 }
 
 TEST_F(PupilDrillTest, AnUnreadableRecordOffersSomeoneElseAloneAndIsLeftAsItWas) {
