@@ -3,6 +3,7 @@
 #include "window/control_names.h"
 
 #include <QPushButton>
+#include <QTimer>
 
 #include "app/help_command.h"
 #include "app/no_pupils_yet.h"
@@ -38,7 +39,7 @@ Program::Program(ProgramSeams seams) : seams_(std::move(seams)) {
         seams_.calendar = &localCalendar_;
     }
     // Nothing is opened here: the record's file is looked at when "Exercise" or the Pupils tab
-    // first needs it.
+    // first needs it (or, on a school's server, once the window shows: see show()).
     pupilRecord_ = std::make_unique<PupilRecordHolder>(seams_.pupilRecordPath);
     SettingsStore& settings = TheSettingsStore();
     form1_ = std::make_unique<Form1>(*seams_.buildClock);
@@ -94,6 +95,8 @@ void Program::openProgress(QWidget* parent, const std::string& onlyPupilId) {
 
 void Program::show() {
     form1_->show();
+    // Once the window is up: answers an earlier run could not send to the school's server go now.
+    QTimer::singleShot(0, form1_.get(), [this] { pupilRecord_->sendWhatAnEarlierRunLeft(); });
 }
 
 void Program::connectHelpAndExit() {

@@ -51,7 +51,8 @@ class Program {
     SettingsCommand& settingsCommand() { return *settingsCommand_; }
     // The pupils' record, opened only when first needed.
     PupilRecordHolder& pupilRecord() { return *pupilRecord_; }
-    // Shows the main window with its welcome screen.
+    // Shows the main window with its welcome screen; then sends what an earlier run left in the
+    // outbox of a school's server.
     void show();
 
   private:

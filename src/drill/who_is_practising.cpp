@@ -44,9 +44,7 @@ QPushButton* LargeButton(const QString& name, QWidget* parent) {
 
 WhoIsPractising::WhoIsPractising(const std::vector<Pupil>& pupils, const QString& problem,
                                  const QImage& background, QWidget* parent)
-    : QDialog(parent),
-      pupils_(problem.isEmpty() ? pupils : std::vector<Pupil>{}),
-      background_(background) {
+    : QDialog(parent), pupils_(pupils), background_(background) {
     setObjectName(QStringLiteral("WhoIsPractising"));
     //: Title of the window that opens with "Exercise" when the teacher has added pupils.
     setWindowTitle(QCoreApplication::translate("WhoIsPractising", "Who is practising?"));

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Who is practising?": opened by "Exercise" while the class list has pupils. One large button a
 // pupil, alphabetical, and "Someone else" last, who practises with nothing recorded. Typing a
-// name's first letters moves the focus to it; Escape closes the window and nothing changes. When
-// the record cannot be written a line says so and "Someone else" is the only choice. It is drawn
-// at the main window's scale.
+// name's first letters moves the focus to it; Escape closes the window and nothing changes. A line
+// above the buttons tells of a problem with the record: one that cannot be written comes with no
+// pupils, so "Someone else" is the only choice; a school's server that cannot be used comes with
+// the pupils as last read, whose answers wait on this machine. It is drawn at the main window's
+// scale.
 #pragma once
 
 #include <QDialog>
@@ -22,8 +24,9 @@ namespace tallimo {
 class WhoIsPractising final : public QDialog {
     Q_OBJECT
   public:
-    // pupils in the order shown; problem: why nothing can be recorded (empty when it can), in
-    // which case no pupil is offered; background: the main window's texture, worn here too.
+    // pupils in the order shown (none where nothing can be recorded); problem: what is wrong with
+    // the record, shown above them (empty when nothing is); background: the main window's
+    // texture, worn here too.
     WhoIsPractising(const std::vector<Pupil>& pupils, const QString& problem,
                     const QImage& background, QWidget* parent);
 

@@ -8,6 +8,7 @@
 
 #include "record/open_pupil_record.h"
 #include "record/school_server.h"
+#include "record/server_pupil_record.h"
 #include "record/sqlite_pupil_record.h"
 #include "settings/settings_store.h"
 
@@ -54,6 +55,13 @@ PupilRecord& PupilRecordHolder::create() {
         record_ = opener_(path());
     }
     return *record_;
+}
+
+void PupilRecordHolder::sendWhatAnEarlierRunLeft() {
+    if (record_ == nullptr && schoolNamesServer() &&
+        QFileInfo::exists(ServerPupilRecord::DefaultOutboxPath())) {
+        existing();
+    }
 }
 
 std::vector<Pupil> PupilRecordHolder::pupils() {

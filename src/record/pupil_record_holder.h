@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pupils' record as the program holds it: opened the first time something needs it (an
-// "Exercise" while a record file exists, the Settings dialog's Pupils tab), never at start-up.
+// "Exercise" while a record file exists, the Settings dialog's Pupils tab), never at start-up but
+// to send what an earlier run left for a school's server.
 // Until a pupil is added there is no file at all: the class list reads as empty and nothing is
 // created, so a machine without pupils keeps every file as it was. Where the school's settings
 // name a server, the record is the server's (fed through this machine's outbox) and is there
@@ -39,6 +40,10 @@ class PupilRecordHolder {
     PupilRecord* existing();
     // The record, made now if there is none yet (the first pupil is being added).
     PupilRecord& create();
+    // Where the school's settings name a server and this machine keeps an outbox, opens the
+    // record now: its sender starts with it, so what an earlier run left waiting goes to the
+    // server at this start, not at the first "Exercise". Else nothing is opened.
+    void sendWhatAnEarlierRunLeft();
 
     // The class list in alphabetical order ignoring case; empty without a record.
     std::vector<Pupil> pupils();

@@ -19,7 +19,9 @@ ServerProblem ProblemOf(const QSqlError& error) {
     }
     // SQLSTATE where the server gave one; a connection that failed has only libpq's text.
     const QString state = error.nativeErrorCode();
-    if (state == QLatin1String("42501")) {
+    // 3F000: no schema in the role's search path that it may use, so nowhere for its tables (the
+    // role's own schema is missing, or USAGE on the one holding the tables was never granted).
+    if (state == QLatin1String("42501") || state == QLatin1String("3F000")) {
         return ServerProblem::kNoRights;
     }
     if (state == QLatin1String("28P01") || state == QLatin1String("28000")) {

@@ -2,11 +2,13 @@
 // A named pupil's drill through the real window: "Who is practising?" and its keys, the name on
 // the drill's screens at every scale, every answer in the record before the next problem, a
 // missed problem first when the pupil comes back days later, and what happens without pupils,
-// with an unreadable record and with a disk that will not take an answer.
+// with an unreadable record, with a school's server away and with a disk that will not take an
+// answer.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUuid>
@@ -26,7 +29,10 @@
 #include "app/program.h"
 #include "drill/drill_mode.h"
 #include "drill/who_is_practising.h"
+#include "record/record_test_answers.h"
+#include "record/server_pupil_record.h"
 #include "record/sqlite_pupil_record.h"
+#include "settings/settings_store.h"
 #include "speech/speech.h"
 #include "support/file_size_limit.h"
 #include "support/recording_speech.h"
@@ -481,6 +487,66 @@ TEST_F(PupilDrillTest, AnUnreadableRecordOffersSomeoneElseAloneAndIsLeftAsItWas)
     QFile file(RecordPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), damaged);
+}
+
+TEST_F(PupilDrillTest, ASchoolsServerAwayIsTriedAtStartAndItsPupilsAsLastReadPractiseOnIt) {
+    // The school names a server whose socket folder holds none: it cannot be reached.
+    const QTemporaryDir noServer;
+    ASSERT_TRUE(noServer.isValid());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(SchoolSettingsFile()).path()));
+    {
+        QFile school(SchoolSettingsFile());
+        ASSERT_TRUE(school.open(QIODevice::WriteOnly));
+        school.write("[Pupils]\nServer=\"host=" + QFile::encodeName(noServer.path()) +
+                     " dbname=tallimo user=tallimo\"\nClass=3B\n");
+    }
+    // The class list as this machine last read it from the server, and an answer an earlier run
+    // could not send.
+    {
+        SqlitePupilRecord earlierRun(ServerPupilRecord::DefaultOutboxPath(), KeepsOutbox::kYes);
+        std::map<std::string, std::string> ids;
+        for (const auto& [name, schoolClass] :
+             {std::pair{"Bo", "3B"}, std::pair{"Ana", "3B"}, std::pair{"Eero", "4A"}}) {
+            ids[name] = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+            ASSERT_TRUE(earlierRun.AddPupil({ids[name], name, schoolClass}));
+        }
+        const DrillProblem problem = testing::Problem(kAddition, 2, 3);
+        ASSERT_TRUE(earlierRun.RecordAnswer(
+            testing::Answer(QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString(),
+                            ids.at("Bo"), problem, true, 1500, calendar_.day - 1),
+            testing::Fact(problem, 3, calendar_.day - 1, 1, 0)));
+    }
+
+    // The program has been shown and no event has run yet: this is its start. It tries to send
+    // what waits before anyone presses "Exercise".
+    const auto record = [this] {
+        return dynamic_cast<ServerPupilRecord*>(program_.pupilRecord().existing());
+    };
+    ASSERT_TRUE(QTest::qWaitFor([this] { return program_.pupilRecord().isOpen(); }, 2000));
+    ASSERT_NE(record(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !record()->problemText().empty(); }, 10'000));
+    const std::string away =
+        "The school's server cannot be reached. Answers will be sent when it can.";
+    EXPECT_EQ(record()->problemText(), away);
+    EXPECT_EQ(record()->WaitingAnswers(), 1u);
+
+    Click(kExerciseButton);
+    WhoIsPractising* chooser = Chooser();
+    ASSERT_NE(chooser, nullptr);
+    auto* line = chooser->findChild<QLabel*>(QStringLiteral("recordProblem"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text().toStdString(), away);
+    QStringList names;
+    for (const QPushButton* button : chooser->buttons()) {
+        names << button->accessibleName();
+    }
+    ASSERT_EQ(names, (QStringList{"Ana", "Bo", "Someone else"}));
+    chooser->buttons()[0]->click();
+    EXPECT_EQ(form_.control<QLabel>(kPractisingLabel)->text(), "Practising: Ana");
+    Start("Addition");
+    Answer(true);
+    Answer(false);
+    EXPECT_EQ(record()->WaitingAnswers(), 3u);
 }
 
 TEST_F(PupilDrillTest, AnAnswerTheDiskRefusesIsWrittenWithTheNextOrSaidToBeLost) {

@@ -313,6 +313,11 @@ TEST_F(SchoolServerTest, AServerThatRefusesSaysWhyAndTheDrillGoesOnWithTheOutbox
         {"rights taken away", QStringLiteral("REVOKE INSERT ON answers FROM teacher_pc"),
          QStringLiteral("GRANT INSERT ON answers TO teacher_pc"), teacher,
          ServerProblem::kNoRights},
+        // The tables granted but not their schema: the role finds no schema it may use, and
+        // would make its tables where there is none.
+        {"schema not granted", QStringLiteral("REVOKE ALL ON SCHEMA public FROM PUBLIC"),
+         QStringLiteral("GRANT USAGE ON SCHEMA public TO PUBLIC"), teacher,
+         ServerProblem::kNoRights},
         {"unknown host",
          {},
          {},
