@@ -160,10 +160,11 @@ void DrillMode::exerciseClicked() {
         const RecordHealth health = record->health();
         const std::vector<Pupil> pupils =
             health == RecordHealth::kWritable ? practice_->record().pupils() : std::vector<Pupil>{};
-        if (health != RecordHealth::kWritable || !pupils.empty()) {
+        // A record with a problem says so, even with nobody to offer but "Someone else".
+        const QString problem = QString::fromStdString(record->problemText());
+        if (health != RecordHealth::kWritable || !pupils.empty() || !problem.isEmpty()) {
             whoIsPractising_ =
-                new WhoIsPractising(pupils, QString::fromStdString(record->problemText()),
-                                    form_.backgroundPicture(), &form_);
+                new WhoIsPractising(pupils, problem, form_.backgroundPicture(), &form_);
             whoIsPractising_->setAttribute(Qt::WA_DeleteOnClose);
             if (practice_->recording()) {
                 practice_->problemHidden();

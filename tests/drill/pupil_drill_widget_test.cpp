@@ -163,6 +163,17 @@ class PupilDrillTest : public ::testing::Test {
         return answers;
     }
 
+    // The school names a server whose socket folder holds none: it cannot be reached.
+    void NameAServerThatCannotBeReached() {
+        ASSERT_TRUE(noServer_.isValid());
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(SchoolSettingsFile()).path()));
+        QFile school(SchoolSettingsFile());
+        ASSERT_TRUE(school.open(QIODevice::WriteOnly));
+        school.write("[Pupils]\nServer=\"host=" + QFile::encodeName(noServer_.path()) +
+                     " dbname=tallimo user=tallimo\"\nClass=3B\n");
+    }
+
+    QTemporaryDir noServer_;
     ScriptedRandom script_;  // nothing scripted: a seeded generator, the same every run
     FixedSeedClock seedClock_;
     ScopedRandomSource useScript_{script_};
@@ -490,16 +501,7 @@ TEST_F(PupilDrillTest, AnUnreadableRecordOffersSomeoneElseAloneAndIsLeftAsItWas)
 }
 
 TEST_F(PupilDrillTest, ASchoolsServerAwayIsTriedAtStartAndItsPupilsAsLastReadPractiseOnIt) {
-    // The school names a server whose socket folder holds none: it cannot be reached.
-    const QTemporaryDir noServer;
-    ASSERT_TRUE(noServer.isValid());
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(SchoolSettingsFile()).path()));
-    {
-        QFile school(SchoolSettingsFile());
-        ASSERT_TRUE(school.open(QIODevice::WriteOnly));
-        school.write("[Pupils]\nServer=\"host=" + QFile::encodeName(noServer.path()) +
-                     " dbname=tallimo user=tallimo\"\nClass=3B\n");
-    }
+    NameAServerThatCannotBeReached();
     // The class list as this machine last read it from the server, and an answer an earlier run
     // could not send.
     {
@@ -547,6 +549,24 @@ TEST_F(PupilDrillTest, ASchoolsServerAwayIsTriedAtStartAndItsPupilsAsLastReadPra
     Answer(true);
     Answer(false);
     EXPECT_EQ(record()->WaitingAnswers(), 3u);
+}
+
+TEST_F(PupilDrillTest, AServerNeverReachedSaysSoAndOffersSomeoneElse) {
+    // No class list was ever read on this machine: nobody to offer but "Someone else", and the
+    // line says why rather than the drill starting as if the school had no server.
+    NameAServerThatCannotBeReached();
+    Click(kExerciseButton);
+    WhoIsPractising* chooser = Chooser();
+    ASSERT_NE(chooser, nullptr);
+    auto* line = chooser->findChild<QLabel*>(QStringLiteral("recordProblem"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(),
+              "The school's server cannot be reached. Answers will be sent when it can.");
+    ASSERT_EQ(chooser->buttons().size(), 1);
+    EXPECT_EQ(chooser->buttons()[0]->accessibleName(), "Someone else");
+    chooser->buttons()[0]->click();
+    EXPECT_TRUE(Shows(kStartButton));
+    EXPECT_FALSE(Shows(kPractisingLabel));
 }
 
 TEST_F(PupilDrillTest, AnAnswerTheDiskRefusesIsWrittenWithTheNextOrSaidToBeLost) {
