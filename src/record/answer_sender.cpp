@@ -90,30 +90,11 @@ bool AnswerSender::OpenOutbox() {
 }
 
 bool AnswerSender::OpenServer() {
-    if (database_.isOpen()) {
+    const ServerReached reached = ReachSchoolServer(database_, server_.connection);
+    if (reached.problem == ServerProblem::kNone) {
         return true;
     }
-    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
-        Fail(ServerProblem::kNoDriver, {});
-        return false;
-    }
-    database_ = AddServerConnection(server_.connection);
-    if (!database_.open()) {
-        const QSqlError error = database_.lastError();
-        Fail(ProblemOf(error), error.databaseText());
-        return false;
-    }
-    QSqlError error;
-    switch (PrepareServerSchema(database_, &error)) {
-        case ServerSchemaState::kReady:
-            return true;
-        case ServerSchemaState::kNewer:
-            Fail(ServerProblem::kNewerSchema, {});
-            return false;
-        case ServerSchemaState::kFailed:
-            break;
-    }
-    Fail(ProblemOf(error), error.databaseText());
+    Fail(reached.problem, reached.detail);
     return false;
 }
 

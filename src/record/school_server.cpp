@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <atomic>
 
+#include "record/server_schema.h"
+
 namespace tallimo {
 
 std::optional<SchoolServer> ReadSchoolServer(const QString& schoolFile) {
@@ -24,6 +26,32 @@ QSqlDatabase AddServerConnection(const QString& connection) {
     // Qt hands the options to libpq as they are, where a later keyword wins over an earlier one.
     database.setConnectOptions(QStringLiteral("connect_timeout=5 ") + connection);
     return database;
+}
+
+ServerReached ReachSchoolServer(QSqlDatabase& database, const QString& connection) {
+    if (database.isOpen()) {
+        return {};
+    }
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
+        return {ServerProblem::kNoDriver, {}};
+    }
+    if (!database.isValid()) {
+        database = AddServerConnection(connection);
+    }
+    QSqlError error;
+    if (!database.open()) {
+        error = database.lastError();
+    } else {
+        switch (PrepareServerSchema(database, &error)) {
+            case ServerSchemaState::kReady:
+                return {};
+            case ServerSchemaState::kNewer:
+                return {ServerProblem::kNewerSchema, {}};
+            case ServerSchemaState::kFailed:
+                break;
+        }
+    }
+    return {ProblemOf(error), error.databaseText()};
 }
 
 }  // namespace tallimo

@@ -9,6 +9,8 @@
 #include <QString>
 #include <optional>
 
+#include "record/server_problem.h"
+
 namespace tallimo {
 
 struct SchoolServer {
@@ -23,5 +25,16 @@ std::optional<SchoolServer> ReadSchoolServer(const QString& schoolFile);
 // libpq as it is, after a connect timeout it may override, so a machine that drops packets
 // cannot keep a query waiting for minutes.
 QSqlDatabase AddServerConnection(const QString& connection);
+
+// What stands in the way of using the server, with the driver's words; kNone when nothing does.
+struct ServerReached {
+    ServerProblem problem = ServerProblem::kNone;
+    QString detail;
+};
+
+// Opens the connection where it is not open (adding it where there is none yet) and makes the
+// server's tables ready for this program. A connection that opened is left open whatever
+// follows; the caller decides what to keep.
+ServerReached ReachSchoolServer(QSqlDatabase& database, const QString& connection);
 
 }  // namespace tallimo

@@ -59,34 +59,28 @@ bool ServerPupilRecord::ReachServer() {
     if (status_->problem() != ServerProblem::kNone) {
         return false;  // the sender tries again, with pauses, and says when it is back
     }
-    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
-        status_->Set(ServerProblem::kNoDriver);
-        return false;
-    }
-    if (!database_.isValid()) {
-        database_ = AddServerConnection(server_.connection);
-    }
-    if (!database_.open()) {
-        LoseServer(database_.lastError());
-        return false;
-    }
-    QSqlError error;
-    switch (PrepareServerSchema(database_, &error)) {
-        case ServerSchemaState::kReady:
+    const ServerReached reached = ReachSchoolServer(database_, server_.connection);
+    switch (reached.problem) {
+        case ServerProblem::kNone:
             return true;
-        case ServerSchemaState::kNewer:
-            status_->Set(ServerProblem::kNewerSchema);
+        case ServerProblem::kNoDriver:
+        case ServerProblem::kNewerSchema:
+            // Nothing that comes back by itself: the sender meets it too, in its own time.
+            status_->Set(reached.problem);
             database_.close();
             return false;
-        case ServerSchemaState::kFailed:
-            break;
+        default:
+            LoseServer(reached.problem, reached.detail);
+            return false;
     }
-    LoseServer(error);
-    return false;
 }
 
 void ServerPupilRecord::LoseServer(const QSqlError& error) {
-    status_->Set(ProblemOf(error), error.databaseText());
+    LoseServer(ProblemOf(error), error.databaseText());
+}
+
+void ServerPupilRecord::LoseServer(ServerProblem problem, const QString& detail) {
+    status_->Set(problem, detail);
     database_.close();
     if (sending_) {
         sending_->Wake();  // the sender notices when the server is back

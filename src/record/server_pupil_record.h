@@ -57,6 +57,7 @@ class ServerPupilRecord : public PupilRecord {
     bool ReachServer();
     // Notes the failed query's problem and drops the connection.
     void LoseServer(const QSqlError& error);
+    void LoseServer(ServerProblem problem, const QString& detail);
     // The class list as the server has it, written into the outbox file's list.
     void KeepAsLastRead(const std::vector<Pupil>& pupils);
     bool NameIsFreeOnServer(const QString& name, const QString& exceptPupilId);
