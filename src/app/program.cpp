@@ -44,8 +44,7 @@ Program::Program(ProgramSeams seams) : seams_(std::move(seams)) {
     SettingsStore& settings = TheSettingsStore();
     form1_ = std::make_unique<Form1>(*seams_.buildClock);
     drillMode_ = std::make_unique<DrillMode>(*form1_, settings);
-    drillMode_->setOptions(DrillOptions::Read(settings));
-    pupilRecord_->setQuickEnough(DrillOptions::Read(settings).quickEnough);
+    applyDrillOptions();
     drillMode_->setPupilRecord(*pupilRecord_, *seams_.calendar);
     if (!seams_.printers) {
         seams_.printers = DefaultSystemPrinter;
@@ -62,7 +61,7 @@ Program::Program(ProgramSeams seams) : seams_(std::move(seams)) {
     applyLevels();
     QObject::connect(settingsCommand_, &SettingsCommand::settingsChanged, form1_.get(), [this] {
         applyLevels();
-        drillMode_->setOptions(DrillOptions::Read(TheSettingsStore()));
+        applyDrillOptions();
     });
     QObject::connect(settingsCommand_, &SettingsCommand::dialogClosed, drillMode_.get(),
                      &DrillMode::followClassList);
@@ -91,6 +90,12 @@ void Program::openProgress(QWidget* parent, const std::string& onlyPupilId) {
     PupilRecord* record = pupilRecord_->existing();
     OpenProgressWindow(parent, record != nullptr ? *record : noPupils, onlyPupilId,
                        seams_.calendar->Today());
+}
+
+void Program::applyDrillOptions() {
+    const DrillOptions options = DrillOptions::Read(TheSettingsStore());
+    drillMode_->setOptions(options);
+    pupilRecord_->setQuickEnough(options.quickEnough);
 }
 
 void Program::show() {

@@ -61,6 +61,8 @@ class Program {
     void openProgress(QWidget* parent, const std::string& onlyPupilId);
     // Reads the levels from the settings store into the drill, the worksheets and the notes.
     void applyLevels();
+    // The Drill tab's options, for the drill and for the record's schedule.
+    void applyDrillOptions();
 
     SteadyMonotonicClock steadyClock_;
     LocalCalendar localCalendar_;

@@ -12,6 +12,10 @@
 #include "generation/drill_problem.h"
 
 namespace tallimo {
+enum class QuickEnough : std::uint8_t;  // pupil_schedule.h
+}
+
+namespace tallimo {
 
 struct Pupil {
     std::string id;           // a UUID, the same on every machine that shares the record
@@ -79,6 +83,9 @@ class PupilRecord {
     // known and learning facts needs (the class's progress). A store that keeps the medians at
     // hand need not tell the two apart.
     virtual std::vector<FactState> FactPlaces(const std::string& pupilId) { return Facts(pupilId); }
+    // How quickly a right answer must come, for a record that works out each problem's place from
+    // the answers themselves; one that keeps the places as each answer left them has no use for it.
+    virtual void SetQuickEnough(QuickEnough) {}
     // How many answers the pupil gave from the day given on (days since 1970-01-01, local), and
     // on how many days; the last day they practised (-1 for never).
     struct Activity {

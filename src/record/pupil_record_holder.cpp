@@ -57,6 +57,13 @@ PupilRecord& PupilRecordHolder::create() {
     return *record_;
 }
 
+void PupilRecordHolder::setQuickEnough(QuickEnough quick) {
+    quick_ = quick;
+    if (record_ != nullptr) {
+        record_->SetQuickEnough(quick);
+    }
+}
+
 void PupilRecordHolder::sendWhatAnEarlierRunLeft() {
     if (record_ == nullptr && schoolNamesServer() &&
         QFileInfo::exists(ServerPupilRecord::DefaultOutboxPath())) {

@@ -32,8 +32,8 @@ class PupilRecordHolder {
 
     QString path() const;
     // How quickly a right answer must come, for a server's record that works out each pupil's
-    // schedule from their answers.
-    void setQuickEnough(QuickEnough quick) { quick_ = quick; }
+    // schedule from their answers; an open record follows a change at once.
+    void setQuickEnough(QuickEnough quick);
     bool isOpen() const { return record_ != nullptr; }
 
     // The record when it is open or its file exists (opened now); null while there is none.

@@ -45,6 +45,7 @@ class ServerPupilRecord : public PupilRecord {
 
     bool RecordAnswer(const RecordedAnswer& answer, const FactState& after) override;
 
+    void SetQuickEnough(QuickEnough quick) override { quick_ = quick; }
     std::vector<FactState> Facts(const std::string& pupilId) override;
     Activity ActivitySince(const std::string& pupilId, std::int32_t firstDay) override;
 

@@ -442,6 +442,22 @@ TEST_F(SchoolServerTest, EveryMachineSeesTheSameClassNamesAndSchedule) {
     EXPECT_EQ(activity.days, 2);
     EXPECT_EQ(activity.lastDay, day + 1);
 
+    // The schedule follows a change of "Quick enough" at once: a first right answer in 4.5 s is
+    // quick enough at six seconds (box 3), slow at three (box 2).
+    const DrillProblem slowly = Problem(kMultiplication, 6, 7);
+    ASSERT_TRUE(first->RecordAnswer(Answer(NewId(), ids[0], slowly, true, 4500, day + 1, 5),
+                                    Fact(slowly, 3, day + 1, 1, 0)));
+    ASSERT_TRUE(WaitUntil([&] { return first->WaitingAnswers() == 0; }));
+    for (const auto& [quick, box] :
+         {std::pair{QuickEnough::kSixSeconds, 3}, std::pair{QuickEnough::kThreeSeconds, 2}}) {
+        second->SetQuickEnough(quick);
+        const std::vector<FactState> met = second->Facts(ids[0]);
+        const auto found = std::find_if(
+            met.begin(), met.end(), [&](const FactState& fact) { return fact.problem == slowly; });
+        ASSERT_NE(found, met.end());
+        EXPECT_EQ(found->box, box);
+    }
+
     // A pupil removed on one machine is gone from the server and from the other machine.
     ASSERT_TRUE(second->RemovePupil(ids[0]));
     EXPECT_EQ(first->Pupils().size(), names.size() - 1);
