@@ -107,12 +107,12 @@ void BM_NextProblemForAPupilWithTenThousandAnswers(benchmark::State& state) {
         const std::optional<DrillProblem> due = schedule.NextDue(kToday, allowed, shown);
         drill.repeatProblem = due;
         BuildNextProblem(drill, &book, view, yield);
-        for (int again = 0;
-             !due && again < kMostRedrawsOfKnown && schedule.DrawAgain(ShownProblem(drill), shown);
+        for (int again = 0; !due && again < kMostRedrawsOfKnown &&
+                            schedule.DrawAgain(drill.question.problem, shown);
              ++again) {
             BuildNextProblem(drill, &book, view, yield);
         }
-        shown = ShownProblem(drill);
+        shown = drill.question.problem;
         schedule.NoteAsked(*shown, !due);
         fresh += due ? 0 : 1;
     }

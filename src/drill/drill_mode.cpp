@@ -322,7 +322,7 @@ void DrillMode::recordAnswer(const QString& given, bool right) {
     }
     const DrillState& state = form_.drillState();
     PupilPractice::Answer answer;
-    answer.problem = ShownProblem(state);
+    answer.problem = state.question.problem;
     answer.given = given.toStdString();
     answer.correct = right;
     answer.level = levelName(state);
@@ -350,7 +350,7 @@ bool DrillMode::scheduleNextProblem(DrillState& state,
 void DrillMode::drawAgainWhileKnown(DrillState& state,
                                     const std::optional<DrillProblem>& justShown) {
     for (int tries = 0;
-         tries < kMostRedrawsOfKnown && practice_->drawAgain(ShownProblem(state), justShown);
+         tries < kMostRedrawsOfKnown && practice_->drawAgain(state.question.problem, justShown);
          ++tries) {
         BuildNextProblem(state, levels_.get(), form_, yield_);
     }
@@ -394,7 +394,7 @@ void DrillMode::showTally() {
 
 void DrillMode::sayProblem() {
     const QString text = QString::fromStdString(
-        SpokenProblem(ShownProblem(form_.drillState()), SpokenWordsOfLanguage()));
+        SpokenProblem(form_.drillState().question.problem, SpokenWordsOfLanguage()));
     if (practice_ == nullptr || !practice_->recording()) {
         TheSpeech().say(text);
         return;
@@ -454,7 +454,7 @@ bool DrillMode::buildNextProblem() {
         focusAnswer();
         emit questionAsked(state.question);
         if (practice_ != nullptr && practice_->recording()) {
-            practice_->asked(ShownProblem(state));
+            practice_->asked(state.question.problem);
             practice_->problemShown();
         }
         if (options_.readAloud) {

@@ -31,8 +31,4 @@ std::int64_t DrillProblem::Expected() const {
     }
 }
 
-DrillProblem ShownProblem(const DrillState& state) {
-    return state.question.problem;
-}
-
 }  // namespace tallimo

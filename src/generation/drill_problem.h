@@ -8,8 +8,6 @@
 
 namespace tallimo {
 
-struct DrillState;
-
 // Which part of a problem the pupil gives.
 enum MissingPart : std::uint8_t {
     kMissingAnswer = 0,  // "6 x 9 :"
@@ -31,8 +29,5 @@ struct DrillProblem {
 
     friend bool operator==(const DrillProblem&, const DrillProblem&) = default;
 };
-
-// The problem of the question the drill state asks (the one just built).
-DrillProblem ShownProblem(const DrillState& state);
 
 }  // namespace tallimo

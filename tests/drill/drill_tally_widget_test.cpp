@@ -66,7 +66,7 @@ class CountedDrillTest : public ::testing::Test {
         }
         FAIL() << "no button to click";
     }
-    DrillProblem shown() const { return ShownProblem(form_.drillState()); }
+    DrillProblem shown() const { return form_.drillState().question.problem; }
     QString tally() const { return form_.control<QLabel>("Label13")->text(); }
 
     ScriptedRandom script_;  // nothing scripted: a seeded generator, the same every run

@@ -126,7 +126,7 @@ class PupilDrillTest : public ::testing::Test {
         }
         FAIL() << "no button to click";
     }
-    DrillProblem Shown() const { return ShownProblem(form_.drillState()); }
+    DrillProblem Shown() const { return form_.drillState().question.problem; }
 
     // The record's answers of a pupil, read from the file as a school would read it.
     struct StoredAnswer {
