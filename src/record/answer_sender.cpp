@@ -102,6 +102,10 @@ void AnswerSender::CloseServer() {
     CloseConnection(database_);
 }
 
+void AnswerSender::Fail(const QSqlError& error) {
+    Fail(ProblemOf(error), error.databaseText());
+}
+
 void AnswerSender::Fail(ServerProblem problem, const QString& detail) {
     status_->Set(problem, detail);
     CloseServer();
@@ -148,14 +152,12 @@ void AnswerSender::SendWaiting() {
             return;
         }
         if (!database_.transaction()) {
-            const QSqlError error = database_.lastError();
-            Fail(ProblemOf(error), error.databaseText());
+            Fail(database_.lastError());
             return;
         }
         QSqlQuery send(database_);
         if (!send.prepare(kSendAnswer)) {
-            const QSqlError error = send.lastError();
-            Fail(ProblemOf(error), error.databaseText());
+            Fail(send.lastError());
             return;
         }
         for (const QVariantList& row : std::as_const(rows)) {
@@ -176,13 +178,12 @@ void AnswerSender::SendWaiting() {
             if (!send.exec()) {
                 const QSqlError error = send.lastError();
                 database_.rollback();
-                Fail(ProblemOf(error), error.databaseText());
+                Fail(error);
                 return;
             }
         }
         if (!database_.commit()) {
-            const QSqlError error = database_.lastError();
-            Fail(ProblemOf(error), error.databaseText());
+            Fail(database_.lastError());
             return;
         }
         status_->Set(ServerProblem::kNone);

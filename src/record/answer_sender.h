@@ -58,6 +58,7 @@ class AnswerSender : public QObject {
     void CloseServer();
     // Notes the failure and sends again after the next pause.
     void Fail(ServerProblem problem, const QString& detail);
+    void Fail(const QSqlError& error);
     // Sends again after a pause that doubles with each failure in a row.
     void TryAgainLater();
 
