@@ -334,7 +334,7 @@
     <message>
         <source>Generate test</source>
         <extracomment>Button that saves and/or prints the worksheet; two lines of 63 pixels at most.</extracomment>
-        <translation>ساختن آزمون</translation>
+        <translation>تهیهٔ آزمون</translation>
     </message>
     <message>
         <source>Preview</source>
