@@ -66,7 +66,7 @@
     <message>
         <source>OK</source>
         <extracomment>Button that saves the worksheet file; 81 pixels.</extracomment>
-        <translation>موافق</translation>
+        <translation>حسنًا</translation>
     </message>
     <message>
         <source>Cancel</source>

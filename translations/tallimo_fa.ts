@@ -71,7 +71,7 @@
     <message>
         <source>Cancel</source>
         <extracomment>Button that closes the save dialog without saving; 81 pixels.</extracomment>
-        <translation>لغو</translation>
+        <translation>انصراف</translation>
     </message>
     <message>
         <source>Where do you wish to save the PDF file?</source>
