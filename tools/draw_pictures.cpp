@@ -70,7 +70,7 @@ int main(int argc, char* argv[]) {
     written = WriteImage(folder, "heading.png", DrawMathTestHeading()) && written;
     for (const TranslatedHeading& heading : TranslatedHeadings()) {
         written = WriteImage(folder, "headings/heading_" + heading.language + ".png",
-                             DrawHeading(heading.words)) &&
+                             DrawHeading(heading.words, heading.scriptFamily)) &&
                   written;
     }
     return written ? EXIT_SUCCESS : EXIT_FAILURE;

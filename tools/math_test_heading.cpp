@@ -18,10 +18,14 @@ constexpr double kMargin = 6.0;
 constexpr double kUnderlineGap = 4.0;
 constexpr double kUnderlineThickness = 3.0;
 
-QFont HeadingFont(int pixelSize) {
+QFont HeadingFont(int pixelSize, const QString& scriptFamily = {}) {
     QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
-                      QStringLiteral("sans-serif")});
+    QStringList families{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                         QStringLiteral("sans-serif")};
+    if (!scriptFamily.isEmpty()) {
+        families.prepend(scriptFamily);
+    }
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
     font.setBold(true);
     font.setPixelSize(pixelSize);
@@ -51,6 +55,10 @@ const QList<TranslatedHeading>& TranslatedHeadings() {
         {QStringLiteral("pt_BR"), QStringLiteral("Prova de Matemática")},
         {QStringLiteral("fi"), QStringLiteral("Matematiikan koe")},
         {QStringLiteral("sv"), QStringLiteral("Matteprov")},
+        {QStringLiteral("ar"), QStringLiteral("اختبار الرياضيات"),
+         QStringLiteral("Noto Sans Arabic")},
+        {QStringLiteral("fa"), QStringLiteral("آزمون ریاضی"), QStringLiteral("Noto Sans Arabic")},
+        {QStringLiteral("he"), QStringLiteral("מבחן בחשבון"), QStringLiteral("Noto Sans Hebrew")},
     };
     return headings;
 }
@@ -59,11 +67,11 @@ QImage DrawMathTestHeading() {
     return DrawHeading(QStringLiteral("Math Test"));
 }
 
-QImage DrawHeading(const QString& words) {
+QImage DrawHeading(const QString& words, const QString& scriptFamily) {
     int pixelSize = kHeadingHeight;
-    QFont font = HeadingFont(pixelSize);
+    QFont font = HeadingFont(pixelSize, scriptFamily);
     while (pixelSize > 8 && !Fits(QFontMetricsF(font).tightBoundingRect(words))) {
-        font = HeadingFont(--pixelSize);
+        font = HeadingFont(--pixelSize, scriptFamily);
     }
     const QRectF ink = QFontMetricsF(font).tightBoundingRect(words);
     const double blockHeight = ink.height() + kUnderlineGap + kUnderlineThickness;

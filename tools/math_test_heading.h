@@ -17,11 +17,14 @@ constexpr int kHeadingHeight = 52;
 struct TranslatedHeading {
     QString language;
     QString words;
+    // The font that holds the words' script, where Liberation Sans does not (fonts-noto-core).
+    QString scriptFamily = {};
 };
 const QList<TranslatedHeading>& TranslatedHeadings();
 
-// Uses the largest bold sans-serif size that fits with a margin round it.
-QImage DrawHeading(const QString& words);
+// Uses the largest bold sans-serif size that fits with a margin round it; the script's font, when
+// given, comes before the Latin ones.
+QImage DrawHeading(const QString& words, const QString& scriptFamily = {});
 QImage DrawMathTestHeading();
 
 // The font family the heading is actually drawn in (a fallback shows when Liberation Sans is

@@ -17,9 +17,9 @@ std::optional<QString>& ChosenLanguage() {
 
 const QStringList& TranslatedLanguages() {
     static const QStringList languages{
-        QStringLiteral("de"),    QStringLiteral("fr"), QStringLiteral("es"),
-        QStringLiteral("it"),    QStringLiteral("nl"), QStringLiteral("pl"),
-        QStringLiteral("pt_BR"), QStringLiteral("fi"), QStringLiteral("sv")};
+        QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"),    QStringLiteral("it"),
+        QStringLiteral("nl"), QStringLiteral("pl"), QStringLiteral("pt_BR"), QStringLiteral("fi"),
+        QStringLiteral("sv"), QStringLiteral("ar"), QStringLiteral("fa"),    QStringLiteral("he")};
     return languages;
 }
 
