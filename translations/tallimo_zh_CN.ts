@@ -517,7 +517,7 @@
     <message>
         <source>Find a missing number</source>
         <extracomment>A problem form: the pupil gives one of the two numbers (7 + ? = 12).</extracomment>
-        <translation>求括号里的数</translation>
+        <translation>求缺少的数</translation>
     </message>
     <message>
         <source>Mixed</source>
