@@ -116,8 +116,9 @@ TEST_F(PupilsPageTest, ANameOutsideTheRuleIsRefusedWithTheReasonAndAskedAgain) {
         {"", "A pupil's name needs at least one character."},
         {" \t ", "A pupil's name needs at least one character."},
         {forty + "m", "A pupil's name can have at most 40 characters."},
-        {"ANA", "There is a pupil called ANA already."},
-        {" ana ", "There is a pupil called ana already."},
+        // The pupil is named as listed, not as typed.
+        {"ANA", "There is a pupil called Ana already."},
+        {" aNA ", "There is a pupil called Ana already."},
         {forty, ""},
         {fortyEmoji, ""},  // forty characters, eighty UTF-16 units
         {"O'Brien \"Jo\" \\ ;--", ""},
@@ -148,9 +149,9 @@ TEST_F(PupilsPageTest, RenameKeepsTheRuleAndRemoveAsksFirstAndLeavesNoTraceInThe
     Add("Ana");
     Add("Bo");
     Select("Bo");
-    typed_ = {"ana", "anna"};  // another's name refused, then a free one
+    typed_ = {"aNA", "anna"};  // another's name refused, then a free one
     page_.renamePupil();
-    EXPECT_EQ(messages_, QStringList{"There is a pupil called ana already."});
+    EXPECT_EQ(messages_, QStringList{"There is a pupil called Ana already."});
     EXPECT_EQ(Shown(), (QStringList{"Ana", "anna"}));
 
     Select("Ana");

@@ -6,12 +6,14 @@
 // answer.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -27,6 +29,7 @@
 #include <utility>
 
 #include "app/program.h"
+#include "app/progress_window.h"
 #include "drill/drill_mode.h"
 #include "drill/who_is_practising.h"
 #include "record/record_test_answers.h"
@@ -214,6 +217,18 @@ TEST_F(PupilDrillTest, WhoIsPractisingOffersThePupilsInOrderAndItsKeysWork) {
     ASSERT_NE(chooser, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(chooser));
     EXPECT_EQ(chooser->windowTitle(), "Who is practising?");
+    // The question inside the window as well, large, above the names, and read out first.
+    auto* heading = chooser->findChild<QLabel*>(QStringLiteral("whoIsPractisingHeading"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_TRUE(heading->isVisible());
+    EXPECT_EQ(heading->text(), "Who is practising?");
+    EXPECT_GT(heading->font().pointSizeF(), chooser->buttons()[0]->font().pointSizeF());
+    EXPECT_LT(heading->mapTo(chooser, QPoint(0, heading->height())).y(),
+              chooser->buttons()[0]->mapTo(chooser, QPoint(0, 0)).y());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(chooser);
+    ASSERT_NE(window, nullptr);
+    ASSERT_GT(window->childCount(), 0);
+    EXPECT_EQ(window->child(0)->text(QAccessible::Name), "Who is practising?");
     QStringList names;
     for (QPushButton* button : chooser->buttons()) {
         names << button->accessibleName();
@@ -302,6 +317,28 @@ TEST_F(PupilDrillTest, EveryAnswerIsInTheRecordBeforeTheNextProblemShows) {
     Answer(false);
     Click(kCreateTestButton);
     EXPECT_EQ(StoredAnswers(ids.at("Ana")).size(), std::size(rights));
+}
+
+// "My progress" opens on the operation chosen to practise, not on Addition.
+TEST_F(PupilDrillTest, MyProgressOpensOnTheOperationBeingPractised) {
+    AddPupils({"Ana"});
+    Choose("Ana");
+    for (const QString operation : {"Multiplication", "Division", "Addition"}) {
+        SCOPED_TRACE(operation.toStdString());
+        form_.control<QComboBox>(kOperationList)->setCurrentText(operation);
+        QString shown;
+        QTimer closeProgress;
+        QObject::connect(&closeProgress, &QTimer::timeout, [&shown] {
+            if (auto* window = qobject_cast<ProgressWindow*>(QApplication::activeModalWidget())) {
+                shown = window->operations()->currentItem()->text();
+                window->close();
+            }
+        });
+        closeProgress.start(10);
+        Click(kMyProgressButton);
+        closeProgress.stop();
+        EXPECT_EQ(shown, operation);
+    }
 }
 
 TEST_F(PupilDrillTest, APupilRenamedOrRemovedWhileChosenIsFollowed) {
@@ -489,7 +526,11 @@ TEST_F(PupilDrillTest, AnUnreadableRecordOffersSomeoneElseAloneAndIsLeftAsItWas)
     ASSERT_NE(chooser, nullptr);
     auto* line = chooser->findChild<QLabel*>(QStringLiteral("recordProblem"));
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->text(), "The pupils' record cannot be read, so nothing is recorded.");
+    EXPECT_EQ(line->text(),
+              "The pupils' record cannot be read, so nothing is recorded. The file " +
+                  RecordPath() +
+                  " is damaged. Keep it for a technician: once it is moved elsewhere, Tallimo "
+                  "starts a new record there.");
     ASSERT_EQ(chooser->buttons().size(), 1u);
     EXPECT_EQ(chooser->buttons()[0]->accessibleName(), "Someone else");
     chooser->buttons()[0]->click();
