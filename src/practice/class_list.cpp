@@ -244,9 +244,9 @@ std::string_view FirstLine(std::string_view text) {
     return text.substr(0, text.find_first_of("\r\n"));
 }
 
-// Whether the first line is a row of columns rather than a name: a semicolon or a tab splits
-// it, or a comma with no blank after it ("Pupil,Class"), where a name written "Smith, Ana" has
-// one.
+// Whether the first line, trimmed, is a row of columns rather than a name: a semicolon or a tab
+// splits it, or a comma with no blank after it ("Pupil,Class"), where a name written "Smith, Ana"
+// has one.
 bool SplitIntoColumns(std::string_view line) {
     if (line.find_first_of(";\t") != std::string_view::npos) {
         return true;
@@ -294,7 +294,7 @@ FirstRow ReadFirstRow(std::string_view text) {
         first.header = Header{.separator = '\0', .nameColumn = 0, .classColumn = std::nullopt};
         return first;
     }
-    if (SplitIntoColumns(line)) {
+    if (SplitIntoColumns(TrimmedName(line))) {
         for (const std::string& column : widest) {
             first.columnsWithoutNames.push_back(TrimmedName(column));
         }

@@ -14,13 +14,13 @@ namespace {
 constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteNotADatabase = 26;
 
+}  // namespace
+
 bool ShowsDamage(const QSqlError& error) {
     bool isNumber = false;
     const int code = error.nativeErrorCode().toInt(&isNumber) & 0xff;
     return isNumber && (code == kSqliteCorrupt || code == kSqliteNotADatabase);
 }
-
-}  // namespace
 
 PagesFound CheckEveryPage(const QSqlDatabase& database) {
     QSqlQuery check(database);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <cstdint>
 #include <future>
@@ -17,6 +18,9 @@ enum class PagesFound : std::uint8_t {
     kDamaged,     // the file is no sound database
     kUnreadable,  // the check could not run (the file locked, gone, no driver)
 };
+
+// Whether SQLite's error says the file is no sound database (damaged, or no database at all).
+bool ShowsDamage(const QSqlError& error);
 
 // The check on an open connection.
 PagesFound CheckEveryPage(const QSqlDatabase& database);

@@ -27,16 +27,6 @@ const QString kDriver = QStringLiteral("QSQLITE");
 // a file some other program holds does not freeze the drill for long.
 const QString kBusyTimeout = QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000");
 
-// SQLite's own codes for a file that is not, or no longer, a sound database.
-constexpr int kSqliteCorrupt = 11;
-constexpr int kSqliteNotADatabase = 26;
-
-bool ShowsDamage(const QSqlError& error) {
-    bool isNumber = false;
-    const int code = error.nativeErrorCode().toInt(&isNumber) & 0xff;
-    return isNumber && (code == kSqliteCorrupt || code == kSqliteNotADatabase);
-}
-
 QString ConnectionNameForNewRecord() {
     static std::atomic<int> records{0};
     return QStringLiteral("tallimo-pupil-record-%1").arg(++records);
