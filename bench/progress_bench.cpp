@@ -24,12 +24,12 @@
 #include "app/program.h"
 #include "app/progress_window.h"
 #include "drill/drill_mode.h"
-#include "window/control_names.h"
 #include "generation/drill_state.h"
 #include "practice/local_day.h"
 #include "record/record_schema.h"
 #include "record/sqlite_pupil_record.h"
 #include "run_benchmarks.h"
+#include "window/control_names.h"
 
 namespace {
 

@@ -58,7 +58,6 @@ WhoIsPractising::WhoIsPractising(const std::vector<Pupil>& pupils, const QString
     auto* heading = new QLabel(question, this);
     heading->setObjectName(QStringLiteral("whoIsPractisingHeading"));
     heading->setAccessibleName(question);
-    heading->setWordWrap(true);
     heading->setAlignment(Qt::AlignHCenter);
     heading->setFont(WindowFont(kHeadingPoints, true));
     layout->addWidget(heading);
@@ -107,8 +106,10 @@ WhoIsPractising::WhoIsPractising(const std::vector<Pupil>& pupils, const QString
             parent != nullptr ? parent->screen() : QApplication::primaryScreen()) {
         room = screen->availableSize() * 0.8;
     }
+    // The question keeps its whole height above the names; the names scroll sooner.
+    const int roomForNames = room.height() - heading->sizeHint().height();
     scroll->setMinimumSize(std::min(wanted.width(), room.width()),
-                           std::min(wanted.height(), room.height()));
+                           std::max(0, std::min(wanted.height(), roomForNames)));
     layout->addWidget(scroll);
     buttons_.front()->setFocus();
 }

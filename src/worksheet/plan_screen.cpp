@@ -146,6 +146,7 @@ void PlanScreen::followClassList() {
     // nothing to open, and the screen stays as it was.
     PupilRecord* record = pupilRecord_ != nullptr ? pupilRecord_->existing() : nullptr;
     const bool unreadable = record != nullptr && record->health() == RecordHealth::kUnreadable;
+    recordUnreadable_ = unreadable;
     const bool pupils = !unreadable && pupilRecord_ != nullptr && !pupilRecord_->pupils().empty();
     auto* box = form_.control<QCheckBox>(kSheetForEachPupilBox);
     // A record that cannot be read keeps the box in sight, out of use and clear, and says why;
@@ -170,7 +171,8 @@ void PlanScreen::followClassList() {
 
 std::vector<PupilSheet> PlanScreen::pupilSheets() const {
     const auto* box = form_.control<QCheckBox>(kSheetForEachPupilBox);
-    if (box == nullptr || box->isHidden() || !box->isEnabled() || !box->isChecked() ||
+    // The box's own state, not the window's: the save dialog disables the main window meanwhile.
+    if (box == nullptr || box->isHidden() || recordUnreadable_ || !box->isChecked() ||
         pupilRecord_ == nullptr) {
         return {};
     }

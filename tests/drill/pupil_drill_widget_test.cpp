@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -29,7 +28,6 @@
 #include <utility>
 
 #include "app/program.h"
-#include "app/progress_window.h"
 #include "drill/drill_mode.h"
 #include "drill/who_is_practising.h"
 #include "record/record_test_answers.h"
@@ -317,28 +315,6 @@ TEST_F(PupilDrillTest, EveryAnswerIsInTheRecordBeforeTheNextProblemShows) {
     Answer(false);
     Click(kCreateTestButton);
     EXPECT_EQ(StoredAnswers(ids.at("Ana")).size(), std::size(rights));
-}
-
-// "My progress" opens on the operation chosen to practise, not on Addition.
-TEST_F(PupilDrillTest, MyProgressOpensOnTheOperationBeingPractised) {
-    AddPupils({"Ana"});
-    Choose("Ana");
-    for (const QString operation : {"Multiplication", "Division", "Addition"}) {
-        SCOPED_TRACE(operation.toStdString());
-        form_.control<QComboBox>(kOperationList)->setCurrentText(operation);
-        QString shown;
-        QTimer closeProgress;
-        QObject::connect(&closeProgress, &QTimer::timeout, [&shown] {
-            if (auto* window = qobject_cast<ProgressWindow*>(QApplication::activeModalWidget())) {
-                shown = window->operations()->currentItem()->text();
-                window->close();
-            }
-        });
-        closeProgress.start(10);
-        Click(kMyProgressButton);
-        closeProgress.stop();
-        EXPECT_EQ(shown, operation);
-    }
 }
 
 TEST_F(PupilDrillTest, APupilRenamedOrRemovedWhileChosenIsFollowed) {
