@@ -3,13 +3,11 @@
 
 #include <QSqlQuery>
 #include <QVariant>
+#include <optional>
 
 namespace tallimo {
 
 namespace {
-
-// Any number of Tallimo's own, fixed: every machine asks for the same lock.
-constexpr qlonglong kSchemaLock = 0x7461'6c6c'696d'6f31;
 
 // received_at is the server's own clock when the answer arrived: the order machines' answers
 // reached the record, whatever their clocks say.
@@ -54,6 +52,26 @@ bool Exec(QSqlDatabase& database, const QString& statement, QSqlError* error) {
     return false;
 }
 
+// The version of the tables there (0: none yet); nothing when it cannot be read.
+std::optional<int> TablesVersion(QSqlDatabase& database, QSqlError* error) {
+    QSqlQuery found(database);
+    if (!found.exec(QStringLiteral("SELECT to_regclass('tallimo_version') IS NOT NULL")) ||
+        !found.next()) {
+        *error = found.lastError();
+        return std::nullopt;
+    }
+    if (!found.value(0).toBool()) {
+        return 0;
+    }
+    QSqlQuery current(database);
+    if (!current.exec(QStringLiteral("SELECT max(version) FROM tallimo_version")) ||
+        !current.next()) {
+        *error = current.lastError();
+        return std::nullopt;
+    }
+    return current.value(0).toInt();
+}
+
 }  // namespace
 
 QStringList ServerSchemaUpgradeFrom(int version) {
@@ -65,7 +83,33 @@ QStringList ServerSchemaUpgradeFrom(int version) {
     }
 }
 
+bool TakeTransactionLock(QSqlDatabase& database, qlonglong key, QSqlError* error) {
+    // Only until the transaction ends: the session's own setting is left as it was.
+    if (!Exec(database, QStringLiteral("SET LOCAL lock_timeout = '5s'"), error)) {
+        return false;
+    }
+    QSqlQuery lock(database);
+    lock.prepare(QStringLiteral("SELECT pg_advisory_xact_lock(?)"));
+    lock.addBindValue(key);
+    if (lock.exec()) {
+        return true;
+    }
+    *error = lock.lastError();
+    return false;
+}
+
 ServerSchemaState PrepareServerSchema(QSqlDatabase& database, QSqlError* error) {
+    // Looked at first without the lock: tables of this version need nothing more.
+    const std::optional<int> found = TablesVersion(database, error);
+    if (!found) {
+        return ServerSchemaState::kFailed;
+    }
+    if (*found == kServerSchemaVersion) {
+        return ServerSchemaState::kReady;
+    }
+    if (*found > kServerSchemaVersion) {
+        return ServerSchemaState::kNewer;
+    }
     if (!database.transaction()) {
         *error = database.lastError();
         return ServerSchemaState::kFailed;
@@ -75,29 +119,15 @@ ServerSchemaState PrepareServerSchema(QSqlDatabase& database, QSqlError* error) 
         database.rollback();
         return ServerSchemaState::kFailed;
     };
-    QSqlQuery lock(database);
-    lock.prepare(QStringLiteral("SELECT pg_advisory_xact_lock(?)"));
-    lock.addBindValue(kSchemaLock);
-    if (!lock.exec()) {
-        *error = lock.lastError();
+    if (!TakeTransactionLock(database, kServerSchemaLock, error)) {
         return fail();
     }
-    int version = 0;
-    QSqlQuery found(database);
-    if (!found.exec(QStringLiteral("SELECT to_regclass('tallimo_version') IS NOT NULL")) ||
-        !found.next()) {
-        *error = found.lastError();
+    // Another machine may have done the work while this one waited for the lock.
+    const std::optional<int> current = TablesVersion(database, error);
+    if (!current) {
         return fail();
     }
-    if (found.value(0).toBool()) {
-        QSqlQuery current(database);
-        if (!current.exec(QStringLiteral("SELECT max(version) FROM tallimo_version")) ||
-            !current.next()) {
-            *error = current.lastError();
-            return fail();
-        }
-        version = current.value(0).toInt();
-    }
+    const int version = *current;
     if (version > kServerSchemaVersion) {
         database.rollback();
         return ServerSchemaState::kNewer;
