@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/server_schema.h"
 
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QVariant>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 namespace tallimo {
 
@@ -72,6 +75,30 @@ std::optional<int> TablesVersion(QSqlDatabase& database, QSqlError* error) {
     return current.value(0).toInt();
 }
 
+// Takes the server's session lock of the key, trying for a few seconds at most while another
+// session holds it; a lock still held elsewhere then fails as lock_timeout does.
+bool HoldSessionLock(QSqlDatabase& database, qlonglong key, QSqlError* error) {
+    constexpr int kTries = 50;
+    constexpr auto kBetweenTries = std::chrono::milliseconds(100);
+    for (int tried = 0; tried < kTries; ++tried) {
+        QSqlQuery lock(database);
+        lock.prepare(QStringLiteral("SELECT pg_try_advisory_lock(?)"));
+        lock.addBindValue(key);
+        if (!lock.exec() || !lock.next()) {
+            *error = lock.lastError();
+            return false;
+        }
+        if (lock.value(0).toBool()) {
+            return true;
+        }
+        std::this_thread::sleep_for(kBetweenTries);
+    }
+    *error = QSqlError(QStringLiteral("QPSQL: Unable to take the lock"),
+                       QStringLiteral("the lock is held by another session"),
+                       QSqlError::StatementError, QStringLiteral("55P03"));
+    return false;
+}
+
 }  // namespace
 
 QStringList ServerSchemaUpgradeFrom(int version) {
@@ -110,18 +137,27 @@ ServerSchemaState PrepareServerSchema(QSqlDatabase& database, QSqlError* error) 
     if (*found > kServerSchemaVersion) {
         return ServerSchemaState::kNewer;
     }
+    // The session's lock, taken before the transaction begins: a transaction begun after it
+    // sees the tables another machine made meanwhile, which the server's cache of names, filled
+    // by the look above, would hide from one begun before.
+    if (!HoldSessionLock(database, kServerSchemaLock, error)) {
+        return ServerSchemaState::kFailed;
+    }
+    const auto letGo = qScopeGuard([&database] {
+        QSqlQuery unlock(database);
+        unlock.prepare(QStringLiteral("SELECT pg_advisory_unlock(?)"));
+        unlock.addBindValue(kServerSchemaLock);
+        unlock.exec();
+    });
     if (!database.transaction()) {
         *error = database.lastError();
         return ServerSchemaState::kFailed;
     }
-    // Rolled back on every way out but the last, which also lets the lock go.
+    // Rolled back on every way out but the last.
     const auto fail = [&database]() {
         database.rollback();
         return ServerSchemaState::kFailed;
     };
-    if (!TakeTransactionLock(database, kServerSchemaLock, error)) {
-        return fail();
-    }
     // Another machine may have done the work while this one waited for the lock.
     const std::optional<int> current = TablesVersion(database, error);
     if (!current) {

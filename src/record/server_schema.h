@@ -28,9 +28,10 @@ enum class ServerSchemaState : std::uint8_t {
 };
 
 // Makes the tables where they are missing, or brings older ones up to this version, in one
-// transaction that holds a lock of the server's own while it looks and writes: machines that
-// start at the same moment take turns, and the later ones find the work done. Tables of this
-// version are found without the lock, so a session holding it elsewhere delays only that work.
+// transaction, holding a lock of the server's own while it looks and writes: machines that start
+// at the same moment take turns, and the later ones find the work done. Tables of this version
+// are found without the lock, and the lock is waited for a few seconds at most, so a session
+// holding it elsewhere delays only that work, and not for long.
 ServerSchemaState PrepareServerSchema(QSqlDatabase& database, QSqlError* error);
 
 // Takes the server's lock of the key for the rest of the open transaction, waiting for it a few

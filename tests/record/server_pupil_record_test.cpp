@@ -486,10 +486,12 @@ TEST_F(SchoolServerTest, ALockHeldByAnotherSessionHoldsNoMachineUp) {
             QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
             database.setConnectOptions(Connection());
             EXPECT_TRUE(database.open());
-            QSqlQuery lock(database);
-            lock.prepare(QStringLiteral("SELECT pg_advisory_lock(?)"));
-            lock.addBindValue(kServerSchemaLock);
-            EXPECT_TRUE(lock.exec()) << lock.lastError().text().toStdString();
+            {
+                QSqlQuery lock(database);
+                lock.prepare(QStringLiteral("SELECT pg_advisory_lock(?)"));
+                lock.addBindValue(kServerSchemaLock);
+                EXPECT_TRUE(lock.exec()) << lock.lastError().text().toStdString();
+            }
             std::unique_lock<std::mutex> hold(mutex);
             held = true;
             changed.notify_all();
