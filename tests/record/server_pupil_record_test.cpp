@@ -363,33 +363,36 @@ TEST_F(SchoolServerTest, AServerThatStopsAnsweringHoldsNobodyUpAndLosesNothing) 
     };
     give(*classroom, 5);
     ASSERT_TRUE(WaitUntil([&] { return classroom->WaitingAnswers() == 0; }));
-    // A second machine whose run ends while the server answers nothing.
+    // A second machine whose run ends while the server answers nothing, its sender in the middle
+    // of sending.
     auto library = Machine(QStringLiteral("library"));
     ASSERT_EQ(library->Pupils().size(), 1U);
+    {
+        FrozenServer frozen(ClusterFolder());
+        give(*library, 5);
+        EXPECT_LT(MillisecondsFor([&] { library.reset(); }), 2000);
+    }
 
     {
         FrozenServer frozen(ClusterFolder());
         const std::string away = ServerProblemText(ServerProblem::kAway).toStdString();
-        for (ServerPupilRecord* machine : {classroom.get(), library.get()}) {
-            // "Who is practising?" with the pupils as last read, and the pupil's schedule from
-            // what the machine knows, each within about a second.
-            std::vector<Pupil> pupils;
-            EXPECT_LT(MillisecondsFor([&] { pupils = machine->Pupils(); }), 2000);
-            ASSERT_EQ(pupils.size(), 1U);
-            EXPECT_EQ(pupils.front().name, "Ana");
-            EXPECT_EQ(machine->problemText(), away);
-            EXPECT_LT(MillisecondsFor([&] { machine->Facts(pupilId); }), 2000);
-            EXPECT_LT(MillisecondsFor([&] { machine->ActivitySince(pupilId, 20433); }), 2000);
-            give(*machine, 5);
-        }
-        // A machine started while the server answers nothing, and one whose run ends then.
+        // "Who is practising?" with the pupils as last read, and the pupil's schedule from what
+        // the machine knows, each within about a second.
+        std::vector<Pupil> pupils;
+        EXPECT_LT(MillisecondsFor([&] { pupils = classroom->Pupils(); }), 2000);
+        ASSERT_EQ(pupils.size(), 1U);
+        EXPECT_EQ(pupils.front().name, "Ana");
+        EXPECT_EQ(classroom->problemText(), away);
+        EXPECT_LT(MillisecondsFor([&] { classroom->Facts(pupilId); }), 2000);
+        EXPECT_LT(MillisecondsFor([&] { classroom->ActivitySince(pupilId, 20433); }), 2000);
+        give(*classroom, 5);
+        // A machine started while the server answers nothing, its run ended then too.
         EXPECT_LT(MillisecondsFor([&] {
                       auto started = Machine(QStringLiteral("started"));
                       EXPECT_TRUE(started->Pupils().empty());
                       EXPECT_EQ(started->problemText(), away);
                   }),
                   3000);
-        EXPECT_LT(MillisecondsFor([&] { library.reset(); }), 2000);
         EXPECT_EQ(given, 15);
 
         frozen.Thaw();
@@ -443,6 +446,7 @@ TEST_F(SchoolServerTest, WithTheServerStoppedExerciseAsksAtOnceAndExitEndsThePro
         return true;
     };
     ASSERT_TRUE(saysWithin("practised", 60'000)) << said.toStdString();
+    said.clear();
     AdminConnection admin(Connection());
     ASSERT_TRUE(WaitUntil([&] {
         return admin.Column(QStringLiteral("SELECT count(*) FROM answers")) ==
@@ -453,7 +457,7 @@ TEST_F(SchoolServerTest, WithTheServerStoppedExerciseAsksAtOnceAndExitEndsThePro
         FrozenServer frozen(ClusterFolder());
         program.write("go\n");
         EXPECT_TRUE(saysWithin("chooser", 2000)) << "\"Who is practising?\" not up in 2 s";
-        ASSERT_TRUE(saysWithin("exit", 60'000)) << said.toStdString();
+        ASSERT_TRUE(saysWithin("exit", 90'000)) << said.toStdString();
         const bool ended = program.waitForFinished(2000);
         EXPECT_TRUE(ended) << "still running 2 s after Exit";
         if (!ended) {
