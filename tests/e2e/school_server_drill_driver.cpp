@@ -8,15 +8,14 @@
 // up, chooses NAME, gives 5 right answers, prints "exit" and clicks "Exit". The process ends when
 // the program does.
 #include <QApplication>
-#include <QComboBox>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
-#include <string>
 
 #include "app/program.h"
 #include "drill/drill_mode.h"
 #include "drill/who_is_practising.h"
+#include "right_answers.h"
 #include "window/control_names.h"
 
 namespace {
@@ -48,21 +47,7 @@ bool Practise(tallimo::Program& program, const QString& name, int count) {
         return false;
     }
     pupil->click();
-    form.control<QComboBox>(tallimo::kOperationList)->setCurrentIndex(0);
-    form.control<QComboBox>(tallimo::kDifficultyList)->setCurrentIndex(0);
-    form.control<QComboBox>(tallimo::kAnswerStyleList)->setCurrentIndex(0);
-    form.control<QPushButton>(tallimo::kStartButton)->click();
-    const QString buttons[] = {tallimo::kChoiceButton1, tallimo::kChoiceButton2,
-                               tallimo::kChoiceButton3, tallimo::kChoiceButton4};
-    for (int answered = 0; answered < count; ++answered) {
-        const tallimo::DrillState& state = form.drillState();
-        for (int slot = 1; slot <= 4; ++slot) {
-            if (std::to_string(state.choices[slot]) == state.expectedAnswerText) {
-                form.control<QPushButton>(buttons[slot - 1])->click();
-                break;
-            }
-        }
-    }
+    tallimo::testing::StartEasyAdditionAndAnswerRight(form, count);
     return true;
 }
 
