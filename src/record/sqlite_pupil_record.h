@@ -11,7 +11,8 @@
 //
 // As the outbox of a school's server (KeepsOutbox::kYes) the file also lists, in an outbox table,
 // every answer not yet sent: an answer and its place in the list are committed together, and
-// the list goes with a removed pupil.
+// the list goes with a removed pupil. The sender (answer_sender.h) strikes an answer out of both
+// once the server has it, so the file holds only what waits.
 //
 // Every page is checked before the first write. Opened for the drill (PageCheck::kAside), a
 // sound file of this version is checked on a thread of its own while the window goes on, and the
