@@ -416,8 +416,8 @@ bool DrillMode::buildNextProblem() {
     bool newTurnTaken = false;
     try {
         if (scheduled) {
-            newTurnTaken = practice_->buildScheduledProblem(state, levels_.get(), justShown,
-                                                            form_, yield_);
+            newTurnTaken =
+                practice_->buildScheduledProblem(state, levels_.get(), justShown, form_, yield_);
         } else {
             BuildNextProblem(state, levels_.get(), form_, yield_);
         }

@@ -106,8 +106,8 @@ bool BuildPupilProblem(DrillState& s, LevelBook* levels, const PupilSchedule& sc
     }
     s.repeatProblem.reset();
     BuildNextProblem(s, levels, view, yield);
-    for (int again = 0; again < kMostRedrawsForNew && !schedule.IsNew(s.question.problem, justShown);
-         ++again) {
+    for (int again = 0;
+         again < kMostRedrawsForNew && !schedule.IsNew(s.question.problem, justShown); ++again) {
         BuildNextProblem(s, levels, view, yield);
     }
     if (!schedule.IsNew(s.question.problem, justShown)) {

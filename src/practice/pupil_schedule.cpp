@@ -98,6 +98,10 @@ std::int32_t DueDay(const FactState& fact, std::int32_t today) {
     return answered + kDaysUntilDue[static_cast<std::size_t>(box)];
 }
 
+int BoxOf(const FactState& fact) {
+    return BoxWithinRange(fact.box);
+}
+
 bool IsKnown(const FactState& fact) {
     return fact.box >= 4;
 }

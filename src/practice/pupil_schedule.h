@@ -53,6 +53,9 @@ FactState AfterAnswer(const std::optional<FactState>& before, const RecordedAnsw
 // it got there). Days after today are read as today.
 std::int32_t DueDay(const FactState& fact, std::int32_t today);
 
+// The box as the schedule reads it: a number out of range is the nearest box.
+int BoxOf(const FactState& fact);
+
 // Known: box 4 or 5. Learning: boxes 1 to 3.
 bool IsKnown(const FactState& fact);
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/schedule_choice.h"
 
-#include <algorithm>
 #include <tuple>
 
 #include "generation/drill_state.h"
@@ -11,10 +10,6 @@ namespace tallimo {
 
 namespace {
 
-int BoxWithinRange(const FactState& fact) {
-    return std::clamp(fact.box, kFirstBox, kLastBox);
-}
-
 bool SameDividend(const DrillProblem& a, const DrillProblem& b) {
     return a.operation == kDivision && b.operation == kDivision && a.first == b.first;
 }
@@ -23,7 +18,7 @@ bool SameDividend(const DrillProblem& a, const DrillProblem& b) {
 bool FewBeingLearnt(const std::vector<FactState>& facts, const ProblemAllowed& allowed) {
     int learnt = 0;
     for (const FactState& fact : facts) {
-        if (BoxWithinRange(fact) <= 2 && allowed(fact.problem) && ++learnt >= kMostFactsBeingLearnt) {
+        if (BoxOf(fact) <= 2 && allowed(fact.problem) && ++learnt >= kMostFactsBeingLearnt) {
             return false;
         }
     }
@@ -70,7 +65,7 @@ NextChoice ChooseNext(const std::vector<FactState>& facts, std::int32_t today,
         if (dueDay > today) {
             continue;
         }
-        const std::tuple order(BoxWithinRange(fact), dueDay);
+        const std::tuple order(BoxOf(fact), dueDay);
         if ((due == nullptr || order < dueOrder) && mayAsk(fact.problem)) {
             due = &fact;
             dueOrder = order;
@@ -86,8 +81,7 @@ NextChoice ChooseNext(const std::vector<FactState>& facts, std::int32_t today,
     const FactState* early = nullptr;
     std::tuple<std::int64_t, std::int32_t, int> earlyOrder;  // turn asked, due day, box
     for (const FactState& fact : facts) {
-        const std::tuple order(recent.TurnAsked(fact.problem), DueDay(fact, today),
-                               BoxWithinRange(fact));
+        const std::tuple order(recent.TurnAsked(fact.problem), DueDay(fact, today), BoxOf(fact));
         if ((early == nullptr || order < earlyOrder) && mayAsk(fact.problem)) {
             early = &fact;
             earlyOrder = order;

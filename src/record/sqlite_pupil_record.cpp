@@ -465,8 +465,7 @@ std::vector<FactState> SqlitePupilRecord::FactPlaces(const std::string& pupilId)
         fact.lastAnsweredDay = query.value(5).toInt();
         // A file of an older version may still hold the smallest 32-bit number for NULL, which
         // is kNeverMovedUp itself.
-        fact.lastPromotedDay =
-            query.value(6).isNull() ? kNeverMovedUp : query.value(6).toInt();
+        fact.lastPromotedDay = query.value(6).isNull() ? kNeverMovedUp : query.value(6).toInt();
         fact.right = query.value(7).toInt();
         fact.wrong = query.value(8).toInt();
         fact.lastAnsweredAt = Text(query.value(9));

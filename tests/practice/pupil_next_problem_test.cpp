@@ -65,9 +65,9 @@ class PupilDrill {
 
     struct Asked {
         DrillProblem problem;
-        bool met = false;        // met before this problem
-        bool due = false;        // met, and due when asked
-        bool dueLeft = false;    // another problem the level allows was due meanwhile
+        bool met = false;      // met before this problem
+        bool due = false;      // met, and due when asked
+        bool dueLeft = false;  // another problem the level allows was due meanwhile
         int boxBefore = 0;
         int boxAfter = 0;
     };
@@ -98,7 +98,8 @@ class PupilDrill {
             }
             EXPECT_FALSE(shown && one.problem == *shown) << "the same problem twice running";
             schedule_.NoteAsked(one.problem, newTurn);
-            const auto [correct, milliseconds] = pupil(one.problem, timesMet_[KeyOf(one.problem)]++);
+            const auto [correct, milliseconds] =
+                pupil(one.problem, timesMet_[KeyOf(one.problem)]++);
             RecordedAnswer answer;
             answer.problem = one.problem;
             answer.correct = correct;
@@ -207,7 +208,9 @@ TEST(PupilNextProblem, APupilWhoStrugglesWorksOnSixFactsAtATime) {
     // Every answer wrong: six facts come in, then those six again and again, never one twice
     // running, and the drill goes on.
     PupilDrill drill({}, 7);
-    const auto wrong = [](const DrillProblem&, int) { return std::pair<bool, std::int64_t>{false, 2'000}; };
+    const auto wrong = [](const DrillProblem&, int) {
+        return std::pair<bool, std::int64_t>{false, 2'000};
+    };
     const std::vector<PupilDrill::Asked> asked = drill.Practise(40, wrong);
     ASSERT_EQ(asked.size(), 40u);
     std::set<Key> met;

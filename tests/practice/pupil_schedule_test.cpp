@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <unordered_set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "generation/drill_state.h"
@@ -136,10 +136,10 @@ TEST(PupilSchedule, KnownTakesRightAndQuickAnswersOnTheDaysTheProblemIsDue) {
         std::int32_t dueDay;
     };
     const Step steps[] = {
-        {0, true, 3, 4},    {0, true, 3, 4},    {1, true, 3, 4},  // early: stays
-        {3, true, 3, 4},    {4, true, 4, 11},   {4, true, 4, 11},   {5, false, 1, 6},
-        {5, true, 1, 6},    {6, true, 2, 8},    {8, true, 3, 12},   {12, true, 4, 19},
-        {19, true, 5, 33},  {20, true, 5, 33},  {33, true, 5, 63},
+        {0, true, 3, 4},   {0, true, 3, 4},   {1, true, 3, 4},  // early: stays
+        {3, true, 3, 4},   {4, true, 4, 11},  {4, true, 4, 11},  {5, false, 1, 6},
+        {5, true, 1, 6},   {6, true, 2, 8},   {8, true, 3, 12},  {12, true, 4, 19},
+        {19, true, 5, 33}, {20, true, 5, 33}, {33, true, 5, 63},
     };
     std::optional<FactState> fact;
     for (const Step& step : steps) {
@@ -164,12 +164,13 @@ TEST(PupilSchedule, ARightAnswerBeforeTheDueDayKeepsTheBoxAndTheDueDay) {
         std::int32_t dueAfter;  // days after today
     };
     const Case cases[] = {
-        {2, 1, true, 1'000, 2, 1},   // due tomorrow: quick and right, yet asked early
-        {3, 3, true, 1'000, 3, 1},   {4, 0, true, 1'000, 4, 7},  {5, 13, true, 1'000, 5, 1},
-        {1, 0, true, 9'000, 1, 1},   // missed today, right later the same day
-        {3, 3, false, 1'000, 1, 1},  // wrong: box 1 all the same
-        {3, 4, true, 1'000, 4, 7},   // on its due day it moves up
-        {3, 9, true, 1'000, 4, 7},   // overdue too
+        {2, 1, true, 1'000, 2, 1},  // due tomorrow: quick and right, yet asked early
+        {3, 3, true, 1'000, 3, 1},   {4, 0, true, 1'000, 4, 7},
+        {5, 13, true, 1'000, 5, 17},  // right again in box 5: thirty days from then
+        {1, 0, true, 9'000, 1, 1},    // missed today, right later the same day
+        {3, 3, false, 1'000, 1, 1},   // wrong: box 1 all the same
+        {3, 4, true, 1'000, 4, 7},    // on its due day it moves up
+        {3, 9, true, 1'000, 4, 7},    // overdue too
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "box " << c.box << ", answered " << c.lastAnswered
@@ -281,13 +282,18 @@ TEST(PupilSchedule, DueProblemsComeLowestBoxFirstThenLongestOverdueWithANewOneIn
     // Five of them are being learnt (boxes 1 and 2): one new one may come, and then no more.
     const DrillProblem kNewOne = Product(11, 14);
     const std::vector<NextChoice> expected = {
-        {NextKind::kDue, Product(2, 3)},    {NextKind::kDue, Product(2, 2)},
-        {NextKind::kDue, Product(2, 1)},    {NextKind::kNew, {}},
-        {NextKind::kDue, Product(2, 6)},    {NextKind::kDue, Product(2, 4)},
+        {NextKind::kDue, Product(2, 3)},
+        {NextKind::kDue, Product(2, 2)},
+        {NextKind::kDue, Product(2, 1)},
+        {NextKind::kNew, {}},
+        {NextKind::kDue, Product(2, 6)},
+        {NextKind::kDue, Product(2, 4)},
         // Nothing due, six being learnt: what this drill has not asked yet, due soonest first,
         // then what it asked longest ago.
-        {NextKind::kNotDue, Product(2, 7)}, {NextKind::kNotDue, Product(2, 5)},
-        {NextKind::kNotDue, Product(2, 3)}, {NextKind::kNotDue, Product(2, 2)},
+        {NextKind::kNotDue, Product(2, 7)},
+        {NextKind::kNotDue, Product(2, 5)},
+        {NextKind::kNotDue, Product(2, 3)},
+        {NextKind::kNotDue, Product(2, 2)},
     };
     std::optional<DrillProblem> shown;
     for (std::size_t turn = 0; turn < expected.size(); ++turn) {
@@ -320,16 +326,16 @@ TEST(PupilSchedule, NewFactsComeOnlyWhileFewerThanSixAreBeingLearntAtTheLevelInF
         {{1, 1, 2, 2, 1}, 0, NextKind::kNew},
         {{1, 1, 2, 2, 1, 2}, 0, NextKind::kNotDue},
         {{1, 1, 2, 2, 1, 3, 4, 5}, 0, NextKind::kNew},  // boxes 3 to 5 are not being learnt
-        {{1, 1, 2, 2, 1}, 9, NextKind::kNew},            // another level's facts do not count
+        {{1, 1, 2, 2, 1}, 9, NextKind::kNew},           // another level's facts do not count
         {{3, 3, 3, 3, 3, 3, 3}, 0, NextKind::kNew},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.boxes.size() << " Easy facts, " << c.mediumLearnt
-                                          << " Medium ones");
+        SCOPED_TRACE(::testing::Message()
+                     << c.boxes.size() << " Easy facts, " << c.mediumLearnt << " Medium ones");
         std::vector<FactState> facts;
         for (std::size_t i = 0; i < c.boxes.size(); ++i) {
-            facts.push_back(Fact(Product(3, static_cast<std::int64_t>(i) + 1), c.boxes[i], kMonday,
-                                 kMonday));
+            facts.push_back(
+                Fact(Product(3, static_cast<std::int64_t>(i) + 1), c.boxes[i], kMonday, kMonday));
         }
         for (int i = 0; i < c.mediumLearnt; ++i) {
             facts.push_back(Fact(Product(20 + i, 3), 1, kMonday));
@@ -491,9 +497,9 @@ TEST(PupilSchedule, AMonthOfDailyPracticeBringsBackWhatIsWeakAndLeavesWhatIsKnow
                     if (!dueAndAllowed(fact, today, shown)) {
                         continue;
                     }
-                    EXPECT_TRUE(fact.box > before->box ||
-                                (fact.box == before->box &&
-                                 DueDay(fact, today) >= DueDay(*before, today)))
+                    EXPECT_TRUE(
+                        fact.box > before->box ||
+                        (fact.box == before->box && DueDay(fact, today) >= DueDay(*before, today)))
                         << fact.problem.first << " x " << fact.problem.second << " waits";
                 }
             }
@@ -532,7 +538,7 @@ TEST(PupilSchedule, AMonthOfDailyPracticeBringsBackWhatIsWeakAndLeavesWhatIsKnow
     // Day 0 met six of the 7 times table and missed each, then worked on those six alone; on
     // day 1 the first six asked are those six.
     EXPECT_EQ((std::unordered_set<DrillProblem, DrillProblemHash>(asked[kMonday].begin(),
-                                                                 asked[kMonday].end())
+                                                                  asked[kMonday].end())
                    .size()),
               6u);
     for (std::size_t turn = 0; turn < 6; ++turn) {

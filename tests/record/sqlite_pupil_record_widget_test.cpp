@@ -161,7 +161,8 @@ TEST_F(SqlitePupilRecordTest, AProblemNeverMovedUpKeepsNoDayOfItsStepUp) {
             ASSERT_TRUE(raw.Run(statement)) << statement.toStdString();
         }
         ASSERT_TRUE(raw.Run(QStringLiteral("PRAGMA user_version = 1")));
-        ASSERT_TRUE(raw.Run(QStringLiteral("INSERT INTO pupils VALUES ('pupil-ana', 'Ana', NULL)")));
+        ASSERT_TRUE(
+            raw.Run(QStringLiteral("INSERT INTO pupils VALUES ('pupil-ana', 'Ana', NULL)")));
         ASSERT_TRUE(raw.Run(
             QStringLiteral("INSERT INTO facts VALUES ('pupil-ana', 'multiplication', 7, 8, 0, 1, "
                            "%1, -2147483648, 0, 1, '2025-12-10T11:00:00Z')")
@@ -202,9 +203,9 @@ TEST_F(SqlitePupilRecordTest, AProblemNeverMovedUpKeepsNoDayOfItsStepUp) {
         missed.lastPromotedDay = kNeverMovedUp;
         ASSERT_TRUE(record->RecordAnswer(Answer("a1", "pupil-ana", nineNines, false, 900, kMonday),
                                          missed));
-        ASSERT_TRUE(record->RecordAnswer(
-            Answer("a2", "pupil-ana", sevenEights, true, 900, kMonday + 1),
-            Fact(sevenEights, 2, kMonday + 1, 1, 1)));
+        ASSERT_TRUE(
+            record->RecordAnswer(Answer("a2", "pupil-ana", sevenEights, true, 900, kMonday + 1),
+                                 Fact(sevenEights, 2, kMonday + 1, 1, 1)));
     }
     facts = readBack();
     ASSERT_EQ(facts.size(), 3u);
