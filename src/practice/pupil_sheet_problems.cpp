@@ -38,7 +38,7 @@ std::vector<DrillProblem> PupilSheetProblems(
     }
     std::vector<Candidate> candidates;
     for (const FactState& fact : facts) {
-        const std::int32_t dueDay = DueDay(fact);
+        const std::int32_t dueDay = DueDay(fact, today);
         const bool due = dueDay <= today;
         if (!due && IsKnown(fact)) {
             continue;  // known and not due: a fresh draw serves the pupil better

@@ -12,6 +12,7 @@
 #include <map>
 #include <tuple>
 
+#include "practice/pupil_schedule.h"
 #include "record/answered_day.h"
 #include "record/private_file.h"
 #include "record/record_rows.h"
@@ -428,7 +429,9 @@ bool SqlitePupilRecord::RecordAnswer(const RecordedAnswer& answer, const FactSta
     fact.addBindValue(static_cast<int>(after.problem.missing));
     fact.addBindValue(after.box);
     fact.addBindValue(after.lastAnsweredDay);
-    fact.addBindValue(after.lastPromotedDay);
+    // NULL for a problem never moved up a box (kNeverMovedUp): no day at all.
+    fact.addBindValue(after.lastPromotedDay == kNeverMovedUp ? QVariant()
+                                                             : QVariant(after.lastPromotedDay));
     fact.addBindValue(after.right);
     fact.addBindValue(after.wrong);
     fact.addBindValue(Text(after.lastAnsweredAt));
@@ -460,7 +463,10 @@ std::vector<FactState> SqlitePupilRecord::FactPlaces(const std::string& pupilId)
         fact.problem = *problem;
         fact.box = query.value(4).toInt();
         fact.lastAnsweredDay = query.value(5).toInt();
-        fact.lastPromotedDay = query.value(6).toInt();
+        // A file of an older version may still hold the smallest 32-bit number for NULL, which
+        // is kNeverMovedUp itself.
+        fact.lastPromotedDay =
+            query.value(6).isNull() ? kNeverMovedUp : query.value(6).toInt();
         fact.right = query.value(7).toInt();
         fact.wrong = query.value(8).toInt();
         fact.lastAnsweredAt = Text(query.value(9));

@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "generation/drill_state.h"
+#include "practice/pupil_schedule.h"
+#include "record/record_schema.h"
 #include "record/sqlite_pupil_record.h"
 #include "record_test_answers.h"
 #include "support/file_size_limit.h"
@@ -144,7 +146,77 @@ TEST_F(SqlitePupilRecordTest, ANewRecordIsPrivateWritableAndInWalMode) {
 
     RawConnection raw(Path());
     EXPECT_EQ(raw.Column(QStringLiteral("PRAGMA journal_mode")), QStringList{"wal"});
-    EXPECT_EQ(raw.Column(QStringLiteral("PRAGMA user_version")), QStringList{"1"});
+    EXPECT_EQ(raw.Column(QStringLiteral("PRAGMA user_version")), QStringList{"2"});
+}
+
+// A problem never moved up a box has no day for it: NULL in the file. A file of the first version
+// kept the smallest 32-bit number there; it is brought up to NULL and reads the same.
+TEST_F(SqlitePupilRecordTest, AProblemNeverMovedUpKeepsNoDayOfItsStepUp) {
+    const auto sixSevens = Problem(kMultiplication, 6, 7);
+    const auto sevenEights = Problem(kMultiplication, 7, 8);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(Path()).path()));
+    {
+        RawConnection raw(Path());
+        for (const QString& statement : SchemaUpgradeFrom(0)) {
+            ASSERT_TRUE(raw.Run(statement)) << statement.toStdString();
+        }
+        ASSERT_TRUE(raw.Run(QStringLiteral("PRAGMA user_version = 1")));
+        ASSERT_TRUE(raw.Run(QStringLiteral("INSERT INTO pupils VALUES ('pupil-ana', 'Ana', NULL)")));
+        ASSERT_TRUE(raw.Run(
+            QStringLiteral("INSERT INTO facts VALUES ('pupil-ana', 'multiplication', 7, 8, 0, 1, "
+                           "%1, -2147483648, 0, 1, '2025-12-10T11:00:00Z')")
+                .arg(kMonday)));
+        ASSERT_TRUE(raw.Run(
+            QStringLiteral("INSERT INTO facts VALUES ('pupil-ana', 'multiplication', 6, 7, 0, 3, "
+                           "%1, %2, 2, 0, '2025-12-10T11:01:00Z')")
+                .arg(kMonday)
+                .arg(kMonday - 1)));
+    }
+    const auto readBack = [&] {
+        auto record = OpenRecord();
+        EXPECT_EQ(record->health(), RecordHealth::kWritable);
+        return SortedFacts(*record, "pupil-ana");
+    };
+    std::vector<FactState> facts = readBack();
+    ASSERT_EQ(facts.size(), 2u);
+    EXPECT_EQ(facts[0].problem, sixSevens);
+    EXPECT_EQ(facts[0].lastPromotedDay, kMonday - 1);
+    EXPECT_EQ(facts[1].problem, sevenEights);
+    EXPECT_EQ(facts[1].lastPromotedDay, kNeverMovedUp);
+    EXPECT_EQ(facts[1].box, 1);
+    EXPECT_EQ(facts[1].lastAnsweredAt, "2025-12-10T11:00:00Z");
+    {
+        RawConnection raw(Path());
+        EXPECT_EQ(raw.Column(QStringLiteral("PRAGMA user_version")), QStringList{"2"});
+        EXPECT_EQ(raw.Column(QStringLiteral("SELECT first_number || ' ' || "
+                                            "ifnull(last_promoted_day, 'NULL') FROM facts "
+                                            "ORDER BY first_number")),
+                  (QStringList{QStringLiteral("6 %1").arg(kMonday - 1), "7 NULL"}));
+    }
+
+    // A problem met wrongly is stored without a day; one moved up later gets its day.
+    const auto nineNines = Problem(kMultiplication, 9, 9);
+    {
+        auto record = OpenRecord();
+        FactState missed = Fact(nineNines, 1, kMonday, 0, 1);
+        missed.lastPromotedDay = kNeverMovedUp;
+        ASSERT_TRUE(record->RecordAnswer(Answer("a1", "pupil-ana", nineNines, false, 900, kMonday),
+                                         missed));
+        ASSERT_TRUE(record->RecordAnswer(
+            Answer("a2", "pupil-ana", sevenEights, true, 900, kMonday + 1),
+            Fact(sevenEights, 2, kMonday + 1, 1, 1)));
+    }
+    facts = readBack();
+    ASSERT_EQ(facts.size(), 3u);
+    EXPECT_EQ(facts[1].lastPromotedDay, kMonday + 1);
+    EXPECT_EQ(facts[2].problem, nineNines);
+    EXPECT_EQ(facts[2].lastPromotedDay, kNeverMovedUp);
+    RawConnection raw(Path());
+    EXPECT_EQ(raw.Column(QStringLiteral("SELECT first_number FROM facts "
+                                        "WHERE last_promoted_day IS NULL")),
+              QStringList{"9"});
+    EXPECT_EQ(raw.Column(QStringLiteral("SELECT count(*) FROM facts WHERE last_promoted_day < 0")),
+              QStringList{"0"});
 }
 
 // The tables are made in one transaction: a disk that fills up meanwhile, part-way or at the
