@@ -31,25 +31,32 @@ DrillProblem PickFrom(const std::vector<DrillProblem>& candidates,
 
 }  // namespace
 
-DrillProblem NextOnPath(const PupilSchedule& schedule, std::int32_t today, std::size_t position,
-                        const std::optional<DrillProblem>& justShown, const PickOne& pick) {
+DrillProblem NextOnPath(const PupilSchedule& schedule, std::int32_t today, std::size_t placement,
+                        std::size_t position, const std::optional<DrillProblem>& justShown,
+                        const PickOne& pick) {
     const auto onPath = [position](const DrillProblem& problem) {
         return OnPathUpTo(problem, position);
     };
-    const FactSet& current = SetAt(position);
+    // New facts come from the earliest set reached that still has some the pupil never met: the
+    // set they are on, or one they moved past before meeting all of it (the sets before the
+    // teacher's placement count as known).
+    const auto sets = PathSets();
+    const std::size_t last = std::min(position, sets.size() - 1);
     std::vector<DrillProblem> unmet;
-    for (const DrillProblem& fact : current.facts) {
-        if (schedule.IsNew(fact, justShown) && !FollowsItself(fact, schedule.recent().last())) {
-            unmet.push_back(fact);
+    for (std::size_t index = std::min(placement, last); index <= last && unmet.empty(); ++index) {
+        for (const DrillProblem& fact : sets[index].facts) {
+            if (schedule.IsNew(fact, justShown) && !FollowsItself(fact, schedule.recent().last())) {
+                unmet.push_back(fact);
+            }
         }
     }
-    NextChoice choice = schedule.ChooseNext(
+    const NextChoice choice = schedule.ChooseNext(
         today, onPath, justShown, unmet.empty() ? NewFacts::kNoneFound : NewFacts::kMayCome);
     if (choice.kind != NextKind::kNew) {
         return choice.problem;
     }
     // Nothing met may come now (a pupil at the very start): a fact of the set, met or not.
-    return PickFrom(unmet, current.facts, justShown, pick);
+    return PickFrom(unmet, sets[last].facts, justShown, pick);
 }
 
 DrillProblem NextInSprint(const PupilSchedule& schedule, std::size_t position,

@@ -18,11 +18,14 @@ namespace tallimo {
 // Picks one of count things (0 to count - 1), count at least 1: the random source's seam.
 using PickOne = std::function<std::size_t(std::size_t count)>;
 
-// Today's practice: the next problem for a pupil on the path's set at position. A new fact is one
-// of the current set's facts the pupil never met, picked at random; once every fact of the set
-// was met, the schedule chooses among the facts met instead.
-DrillProblem NextOnPath(const PupilSchedule& schedule, std::int32_t today, std::size_t position,
-                        const std::optional<DrillProblem>& justShown, const PickOne& pick);
+// Today's practice: the next problem for a pupil on the path's set at position, placed by the
+// teacher at placement (the first set of theirs). Due facts of every set up to position come
+// first, by the schedule's rules; a new fact is one the pupil never met, picked at random from the
+// earliest set from placement on that still has one (a set moved past at four fifths keeps its
+// last fifth to meet); once every fact was met, the schedule chooses among the facts met.
+DrillProblem NextOnPath(const PupilSchedule& schedule, std::int32_t today, std::size_t placement,
+                        std::size_t position, const std::optional<DrillProblem>& justShown,
+                        const PickOne& pick);
 
 // A sprint's next problem: a fact the pupil met on the sets up to position, picked at random,
 // never the one just shown. A pupil who met none yet gets the current set's facts.

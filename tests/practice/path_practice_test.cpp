@@ -32,7 +32,7 @@ DrillProblem AskAndAnswer(PupilSchedule& schedule, std::size_t position,
                           std::optional<DrillProblem>& justShown, std::size_t& picks,
                           bool correct = true) {
     const DrillProblem problem =
-        NextOnPath(schedule, kToday, position, justShown,
+        NextOnPath(schedule, kToday, position, position, justShown,
                    [&picks](std::size_t count) { return picks++ % count; });
     const FactState* before = schedule.Find(problem);
     schedule.NoteAsked(problem, before == nullptr);
