@@ -37,7 +37,8 @@ build_target() {
 mkdir -p "$build_dir/corpus" "$build_dir/class_list_corpus" "$build_dir/artifacts"
 build_target number_text_fuzz \
   tests/fuzz/number_text_fuzz.cpp src/text/number_text.cpp src/worksheet/plan_cell_rules.cpp
-build_target class_list_fuzz tests/fuzz/class_list_fuzz.cpp src/practice/class_list.cpp
+build_target class_list_fuzz tests/fuzz/class_list_fuzz.cpp src/practice/class_list.cpp \
+  src/practice/column_titles.cpp src/practice/windows_1252.cpp
 
 "$build_dir/number_text_fuzz" -max_total_time="$seconds" -print_final_stats=1 \
   -dict=tests/fuzz/number_text.dict -artifact_prefix="$build_dir/artifacts/" \
