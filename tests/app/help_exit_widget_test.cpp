@@ -427,7 +427,9 @@ TEST(Exit, TheCloseBoxEndsTheProgramToo) {
     Program program;
     program.show();
     QTimer::singleShot(0, &program.form1(), &QWidget::close);
-    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+    // A fail-safe that goes with the program: left running, it would end the event loop in the
+    // middle of a later test and make every modal window there return at once.
+    QTimer::singleShot(10000, &program.form1(), [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_TRUE(IsProgramEnding());
 }
@@ -446,7 +448,9 @@ TEST(Exit, InTheMiddleOfABuildEndsAtOnceWithoutAMessage) {
                                   Qt::QueuedConnection);
         form.control<QPushButton>("startbutton")->click();
     });
-    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+    // A fail-safe that goes with the program: left running, it would end the event loop in the
+    // middle of a later test and make every modal window there return at once.
+    QTimer::singleShot(10000, &program.form1(), [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_FALSE(program.drillMode().isBuilding());

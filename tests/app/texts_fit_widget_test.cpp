@@ -90,14 +90,11 @@ TextFit WalkEveryScreen(const QString& language, int scale = kStandardScale) {
     const UiCatalogs catalogs;
     EXPECT_EQ(catalogs.translated(), language != QLatin1String("en")) << language.toStdString();
 
-    // Each language's walk starts with a new user's settings.
-    const QTemporaryDir settings;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
-    ResetSettingsStore();
     QStringList messages;
     const ScopedMessageHandler recorder([&](const QString& text) { messages << text; });
     testing::TemporaryHome home;
-    // Settings of the walk's own: it sets a level, and no later test may find it.
+    // Each language's walk starts with a new user's settings of its own: it sets a level, and no
+    // later walk or test may find it.
     const QTemporaryDir config;
     const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));

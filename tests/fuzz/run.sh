@@ -14,12 +14,31 @@ flags=(-std=c++20 -g -O1 -Wall -Wextra -fsanitize=fuzzer,address,undefined
   -fno-sanitize-recover=undefined -I src)
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
+# Each source compiled on its own, through the compiler cache where one is installed, so a second
+# run compiles only what changed (the cache takes single compilations, not a compile-and-link).
+compile=("$compiler")
+if command -v ccache >/dev/null; then
+  compile=(ccache "$compiler")
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
+fi
+# Links the named program from the sources given, each compiled into the build folder first.
+build_target() {
+  local target=$1 objects=() source object
+  shift
+  for source in "$@"; do
+    object="$build_dir/objects/${source%.cpp}.o"
+    mkdir -p "$(dirname "$object")"
+    "${compile[@]}" "${flags[@]}" -c "$source" -o "$object"
+    objects+=("$object")
+  done
+  "$compiler" "${flags[@]}" "${objects[@]}" -o "$build_dir/$target"
+}
+
 mkdir -p "$build_dir/corpus" "$build_dir/class_list_corpus" "$build_dir/artifacts"
-"$compiler" "${flags[@]}" \
-  tests/fuzz/number_text_fuzz.cpp src/text/number_text.cpp src/worksheet/plan_cell_rules.cpp \
-  -o "$build_dir/number_text_fuzz"
-"$compiler" "${flags[@]}" tests/fuzz/class_list_fuzz.cpp src/practice/class_list.cpp \
-  -o "$build_dir/class_list_fuzz"
+build_target number_text_fuzz \
+  tests/fuzz/number_text_fuzz.cpp src/text/number_text.cpp src/worksheet/plan_cell_rules.cpp
+build_target class_list_fuzz tests/fuzz/class_list_fuzz.cpp src/practice/class_list.cpp \
+  src/practice/column_titles.cpp src/practice/windows_1252.cpp
 
 "$build_dir/number_text_fuzz" -max_total_time="$seconds" -print_final_stats=1 \
   -dict=tests/fuzz/number_text.dict -artifact_prefix="$build_dir/artifacts/" \

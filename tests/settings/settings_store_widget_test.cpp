@@ -11,6 +11,7 @@
 
 #include "settings/settings_store.h"
 #include "support/file_size_limit.h"
+#include "support/scoped_environment.h"
 
 namespace tallimo {
 namespace {
@@ -112,7 +113,7 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeWrittenLosesWhatIsStoredQuietly) {
     ASSERT_TRUE(QDir().mkpath(fileIsAFolder + QStringLiteral("/Tallimo/Tallimo.conf")));
     for (const QString& home : {underAFile, fileIsAFolder}) {
         SCOPED_TRACE(home.toStdString());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home));
+        const testing::ScopedEnvironmentVariable config("XDG_CONFIG_HOME", QFile::encodeName(home));
         {
             SettingsStore store;
             EXPECT_EQ(Text(store, "Plan/EasyAddition"), "(none)");

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "settings/settings_store.h"
+#include "support/leftover_check.h"
 
 namespace {
 
@@ -47,6 +48,9 @@ int main(int argc, char* argv[]) {
     }
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSettingsForEachTest);
+    ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
+    listeners.Append(new FreshSettingsForEachTest);
+    // After the fresh settings, so a test is held to the settings' folders it was given.
+    listeners.Append(new tallimo::testing::LeftoverCheck);
     return RUN_ALL_TESTS();
 }
