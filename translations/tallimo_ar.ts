@@ -41,7 +41,7 @@
     <message>
         <source>Filename:</source>
         <extracomment>Stands above the box for the file&apos;s name, which hides whatever reaches below the line: use no letter with a tail (g, j, p, q, y).</extracomment>
-        <translation>الملف:</translation>
+        <translation>المستند:</translation>
     </message>
     <message>
         <source>Filename</source>
