@@ -17,9 +17,11 @@ std::optional<QString>& ChosenLanguage() {
 
 const QStringList& TranslatedLanguages() {
     static const QStringList languages{
-        QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"),    QStringLiteral("it"),
-        QStringLiteral("nl"), QStringLiteral("pl"), QStringLiteral("pt_BR"), QStringLiteral("fi"),
-        QStringLiteral("sv"), QStringLiteral("ar"), QStringLiteral("fa"),    QStringLiteral("he")};
+        QStringLiteral("de"),    QStringLiteral("fr"), QStringLiteral("es"),
+        QStringLiteral("it"),    QStringLiteral("nl"), QStringLiteral("pl"),
+        QStringLiteral("pt_BR"), QStringLiteral("fi"), QStringLiteral("sv"),
+        QStringLiteral("ar"),    QStringLiteral("fa"), QStringLiteral("he"),
+        QStringLiteral("zh_CN"), QStringLiteral("ja")};
     return languages;
 }
 
@@ -33,6 +35,15 @@ QString ChooseLanguage(const QStringList& uiLanguages) {
         // Brazilian Portuguese is the one Portuguese there is, and nearer than English.
         if (language == QLatin1String("pt")) {
             return QStringLiteral("pt_BR");
+        }
+        // The Chinese catalog is written in simplified characters, as in mainland China and
+        // Singapore; a reader of traditional ones (Taiwan, Hong Kong, Macau) gets their next
+        // language. A bare "zh" is the simplified script, as Qt's likely forms say.
+        if (language == QLatin1String("zh")) {
+            if (QLocale(wanted).script() == QLocale::SimplifiedHanScript) {
+                return QStringLiteral("zh_CN");
+            }
+            continue;
         }
         if (TranslatedLanguages().contains(language)) {
             return language;

@@ -8,7 +8,8 @@
 
 namespace tallimo {
 
-// The languages with a catalog, as Qt names them ("de", "pt_BR"); English is the source language.
+// The languages with a catalog, as Qt names them ("de", "pt_BR", "zh_CN"); English is the source
+// language.
 const QStringList& TranslatedLanguages();
 
 // The first of the given languages (as QLocale::uiLanguages() lists them: "de-DE", "pt-BR", "C")

@@ -2,6 +2,7 @@
 // Which language the program speaks, from the desktop's settings.
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QStringList>
 
 #include "language/ui_language.h"
@@ -26,9 +27,23 @@ TEST(ChooseLanguage, TakesTheFirstDesktopLanguageWithACatalogElseEnglish) {
         {{"en-US", "de-DE"}, "en"},  // English first: the source texts, no catalog
         {{"en-GB"}, "en"},
         {{"C"}, "en"},
-        {{"ja-JP"}, "en"},           // no catalog: English
-        {{"ja-JP", "sv-SE"}, "sv"},  // the next language that has one
-        {{"zh-Hans-CN", "nl"}, "nl"},
+        {{"ko-KR"}, "en"},           // no catalog: English
+        {{"ko-KR", "sv-SE"}, "sv"},  // the next language that has one
+        {{"ja-JP"}, "ja"},
+        {{"ja"}, "ja"},
+        {{"zh-Hans-CN", "nl"}, "zh_CN"},
+        {{"zh-CN"}, "zh_CN"},
+        {{"zh_CN"}, "zh_CN"},
+        {{"zh-SG"}, "zh_CN"},  // Singapore writes simplified characters too
+        {{"zh-Hans"}, "zh_CN"},
+        {{"zh"}, "zh_CN"},
+        {{"zh-Hans-HK"}, "zh_CN"},
+        // Traditional characters are another written language: the next one, else English.
+        {{"zh-TW"}, "en"},
+        {{"zh-Hant-TW", "ja-JP"}, "ja"},
+        {{"zh-HK", "de"}, "de"},
+        {{"zh-MO"}, "en"},
+        {{"zh-Hant"}, "en"},
         {{"nb-NO", "en", "de"}, "en"},
         {{"pt-BR"}, "pt_BR"},
         {{"pt-PT"}, "pt_BR"},  // the one Portuguese there is, nearer than English
@@ -44,6 +59,21 @@ TEST(ChooseLanguage, TakesTheFirstDesktopLanguageWithACatalogElseEnglish) {
     for (const LanguageCase& c : cases) {
         EXPECT_EQ(ChooseLanguage(c.uiLanguages).toStdString(), c.chosen)
             << c.uiLanguages.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+TEST(ChooseLanguage, ChineseAndJapaneseAsQtListsTheDesktopsLocale) {
+    const struct {
+        const char* locale;
+        const char* chosen;
+    } cases[] = {
+        {"zh_CN", "zh_CN"}, {"zh_SG", "zh_CN"}, {"zh_TW", "en"},
+        {"zh_HK", "en"},    {"zh_MO", "en"},    {"ja_JP", "ja"},
+    };
+    for (const auto& c : cases) {
+        const QStringList uiLanguages = QLocale(QString::fromLatin1(c.locale)).uiLanguages();
+        EXPECT_EQ(ChooseLanguage(uiLanguages).toStdString(), c.chosen)
+            << c.locale << ": " << uiLanguages.join(QLatin1Char(' ')).toStdString();
     }
 }
 
