@@ -599,6 +599,14 @@
     </message>
 </context>
 <context>
+    <name>PlanScreen</name>
+    <message>
+        <source>No sheet for each pupil can be made now. %1</source>
+        <extracomment>Tooltip of &quot;A sheet for each pupil&quot; while the pupils&apos; record cannot be read; %1 says what is wrong with it.</extracomment>
+        <translation>لا يمكن إنشاء ورقة لكل تلميذ الآن. %1</translation>
+    </message>
+</context>
+<context>
     <name>PreviewCommand</name>
     <message>
         <source>Preview</source>
@@ -825,6 +833,16 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
         <extracomment>File type in the Progress window&apos;s export dialog.</extracomment>
         <translation>ملفات CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>%1 · Class %2</source>
+        <extracomment>The line under the title of a Progress PDF page: %1 is the date it was made, %2 the class.</extracomment>
+        <translation>%1 · الصف %2</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; record cannot be read, so there is no progress to show.</source>
+        <extracomment>Stands above the Progress window&apos;s lists when the pupils&apos; record cannot be read.</extracomment>
+        <translation>تتعذّر قراءة سجلّ التلاميذ، لذلك لا يوجد تقدّم لعرضه.</translation>
+    </message>
 </context>
 <context>
     <name>PupilRecord</name>
@@ -867,6 +885,11 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
     <message>
         <source>The pupils&apos; record cannot be read, so nothing is recorded.</source>
         <translation>تتعذّر قراءة سجلّ التلاميذ، لذلك لا يُسجَّل شيء.</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged. Keep it for a technician: once it is moved elsewhere, Tallimo starts a new record there.</source>
+        <extracomment>Follows &quot;The pupils&apos; record cannot be read, so nothing is recorded.&quot; when the file is damaged; %1 is the file&apos;s path.</extracomment>
+        <translation>الملف %1 تالف. احتفظ به لفنّي: بعد نقله إلى مكان آخر، يبدأ Tallimo سجلًّا جديدًا في مكانه.</translation>
     </message>
 </context>
 <context>
@@ -913,18 +936,6 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
             <numerusform>تمّ تخطّي %n أسطر (موجودة في القائمة أو فارغة).</numerusform>
             <numerusform>تمّ تخطّي %n سطرًا (موجودة في القائمة أو فارغة).</numerusform>
             <numerusform>تمّ تخطّي %n سطر (موجودة في القائمة أو فارغة).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Skipped %n longer than 40 characters.</source>
-        <extracomment>Follows the import message when some names were longer than 40 characters (they were not added); %n is their number.</extracomment>
-        <translation>
-            <numerusform>تمّ تخطّي %n اسم أطول من 40 حرفًا.</numerusform>
-            <numerusform>تمّ تخطّي اسم واحد أطول من 40 حرفًا.</numerusform>
-            <numerusform>تمّ تخطّي اسمين أطول من 40 حرفًا.</numerusform>
-            <numerusform>تمّ تخطّي %n أسماء أطول من 40 حرفًا.</numerusform>
-            <numerusform>تمّ تخطّي %n اسمًا أطول من 40 حرفًا.</numerusform>
-            <numerusform>تمّ تخطّي %n اسم أطول من 40 حرفًا.</numerusform>
         </translation>
     </message>
     <message>
@@ -1026,6 +1037,38 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
             <numerusform>تعذّرت إضافة %n اسم.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A name or a column title quoted in a message; %1 is the text.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Stands between the quoted names or column titles listed in a message.</extracomment>
+        <translation>، </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n longer than 40 characters: %1.</source>
+        <extracomment>Follows the import message when some names were longer than 40 characters (they were not added); %n is their number, %1 the names, each in quotes (cut after 40 characters) with &quot;...&quot; after the first five.</extracomment>
+        <translation>
+            <numerusform>تمّ تخطّي %n اسم أطول من 40 حرفًا: %1.</numerusform>
+            <numerusform>تمّ تخطّي اسم واحد أطول من 40 حرفًا: %1.</numerusform>
+            <numerusform>تمّ تخطّي اسمين أطول من 40 حرفًا: %1.</numerusform>
+            <numerusform>تمّ تخطّي %n أسماء أطول من 40 حرفًا: %1.</numerusform>
+            <numerusform>تمّ تخطّي %n اسمًا أطول من 40 حرفًا: %1.</numerusform>
+            <numerusform>تمّ تخطّي %n اسم أطول من 40 حرفًا: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is not a class list: its first line has the columns %1, but none is called &quot;Name&quot; or &quot;Pupil&quot;. Give the column of the names one of these titles and import the file again.</source>
+        <extracomment>Message when a class list&apos;s first line has columns but none is the pupils&apos; names; %1 is the column titles found, each in quotes.</extracomment>
+        <translation>هذا الملف ليس قائمة صف: في سطره الأول الأعمدة %1، ولكن لا يحمل أيّ منها العنوان &quot;Name&quot; أو &quot;Pupil&quot;. أعطِ عمود الأسماء أحد هذين العنوانين واستورد الملف مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The file is not a class list the program can read: save it as UTF-8 text (in a spreadsheet: &quot;CSV UTF-8&quot;) and import it again.</source>
+        <extracomment>Message when a class list is in an encoding the program does not read (UTF-16, say).</extracomment>
+        <translation>هذا الملف ليس قائمة صف يستطيع البرنامج قراءتها: احفظه نصًّا بترميز UTF-8 (في برنامج الجداول: &quot;CSV UTF-8&quot;) واستورده مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1125,7 +1168,7 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
     <name>WhoIsPractising</name>
     <message>
         <source>Who is practising?</source>
-        <extracomment>Title of the window that opens with &quot;Exercise&quot; when the teacher has added pupils.</extracomment>
+        <extracomment>Title of the window that opens with &quot;Exercise&quot; when the teacher has added pupils, and the question in large letters above the pupils&apos; names in it.</extracomment>
         <translation>من يتدرّب الآن؟</translation>
     </message>
     <message>
