@@ -41,7 +41,7 @@
     <message>
         <source>Filename:</source>
         <extracomment>Stands above the box for the file&apos;s name, which hides whatever reaches below the line: use no letter with a tail (g, j, p, q, y).</extracomment>
-        <translation>الملف:</translation>
+        <translation>المستند:</translation>
     </message>
     <message>
         <source>Filename</source>
@@ -187,6 +187,41 @@
         <source>Drill</source>
         <extracomment>Tab of the Settings dialog with the drill&apos;s options; one short word.</extracomment>
         <translation>التدريب</translation>
+    </message>
+    <message>
+        <source>Western</source>
+        <extracomment>Choice of &quot;Digits&quot;: the digits 0 to 9 as Europe and the Maghreb write them.</extracomment>
+        <translation>غربية (123)</translation>
+    </message>
+    <message>
+        <source>Eastern Arabic</source>
+        <extracomment>Choice of &quot;Digits&quot;: the digits Egypt, the Levant and the Gulf write.</extracomment>
+        <translation>عربية مشرقية (١٢٣)</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <extracomment>Choice of &quot;Digits&quot;: the digits Iran and Afghanistan write.</extracomment>
+        <translation>فارسية (۱۲۳)</translation>
+    </message>
+    <message>
+        <source>Left to right</source>
+        <extracomment>Choice of &quot;Sums are written&quot;: &quot;7 + 3&quot;, the first number on the left.</extracomment>
+        <translation>من اليسار إلى اليمين</translation>
+    </message>
+    <message>
+        <source>Right to left</source>
+        <extracomment>Choice of &quot;Sums are written&quot;: the first number on the right, as schools in Egypt and the Gulf write with Eastern Arabic digits.</extracomment>
+        <translation>من اليمين إلى اليسار</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <extracomment>Stands before the list of digit sets: the digits the drill, worksheets and Progress write numbers with.</extracomment>
+        <translation>الأرقام</translation>
+    </message>
+    <message>
+        <source>Sums are written</source>
+        <extracomment>Stands before the list &quot;Left to right&quot;, &quot;Right to left&quot;: the direction a sum such as &quot;7 + 3 = 10&quot; is read in, on screen and on paper.</extracomment>
+        <translation>اتجاه كتابة المسائل</translation>
     </message>
 </context>
 <context>
@@ -564,6 +599,14 @@
     </message>
 </context>
 <context>
+    <name>PlanScreen</name>
+    <message>
+        <source>No sheet for each pupil can be made now. %1</source>
+        <extracomment>Tooltip of &quot;A sheet for each pupil&quot; while the pupils&apos; record cannot be read; %1 says what is wrong with it.</extracomment>
+        <translation>لا يمكن إنشاء ورقة لكل تلميذ الآن. %1</translation>
+    </message>
+</context>
+<context>
     <name>PreviewCommand</name>
     <message>
         <source>Preview</source>
@@ -790,6 +833,16 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
         <extracomment>File type in the Progress window&apos;s export dialog.</extracomment>
         <translation>ملفات CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>%1 · Class %2</source>
+        <extracomment>The line under the title of a Progress PDF page: %1 is the date it was made, %2 the class.</extracomment>
+        <translation>%1 · الصف %2</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; record cannot be read, so there is no progress to show.</source>
+        <extracomment>Stands above the Progress window&apos;s lists when the pupils&apos; record cannot be read.</extracomment>
+        <translation>تتعذّر قراءة سجلّ التلاميذ، لذلك لا يوجد تقدّم لعرضه.</translation>
+    </message>
 </context>
 <context>
     <name>PupilRecord</name>
@@ -832,6 +885,11 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
     <message>
         <source>The pupils&apos; record cannot be read, so nothing is recorded.</source>
         <translation>تتعذّر قراءة سجلّ التلاميذ، لذلك لا يُسجَّل شيء.</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged. Keep it for a technician: once it is moved elsewhere, Tallimo starts a new record there.</source>
+        <extracomment>Follows &quot;The pupils&apos; record cannot be read, so nothing is recorded.&quot; when the file is damaged; %1 is the file&apos;s path.</extracomment>
+        <translation>الملف %1 تالف. احتفظ به لفنّي: بعد نقله إلى مكان آخر، يبدأ Tallimo سجلًّا جديدًا في مكانه.</translation>
     </message>
 </context>
 <context>
@@ -878,18 +936,6 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
             <numerusform>تمّ تخطّي %n أسطر (موجودة في القائمة أو فارغة).</numerusform>
             <numerusform>تمّ تخطّي %n سطرًا (موجودة في القائمة أو فارغة).</numerusform>
             <numerusform>تمّ تخطّي %n سطر (موجودة في القائمة أو فارغة).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Skipped %n longer than 40 characters.</source>
-        <extracomment>Follows the import message when some names were longer than 40 characters (they were not added); %n is their number.</extracomment>
-        <translation>
-            <numerusform>تمّ تخطّي %n اسم أطول من 40 حرفًا.</numerusform>
-            <numerusform>تمّ تخطّي اسم واحد أطول من 40 حرفًا.</numerusform>
-            <numerusform>تمّ تخطّي اسمين أطول من 40 حرفًا.</numerusform>
-            <numerusform>تمّ تخطّي %n أسماء أطول من 40 حرفًا.</numerusform>
-            <numerusform>تمّ تخطّي %n اسمًا أطول من 40 حرفًا.</numerusform>
-            <numerusform>تمّ تخطّي %n اسم أطول من 40 حرفًا.</numerusform>
         </translation>
     </message>
     <message>
@@ -991,6 +1037,38 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
             <numerusform>تعذّرت إضافة %n اسم.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A name or a column title quoted in a message; %1 is the text.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Stands between the quoted names or column titles listed in a message.</extracomment>
+        <translation>، </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n longer than 40 characters: %1.</source>
+        <extracomment>Follows the import message when some names were longer than 40 characters (they were not added); %n is their number, %1 the names, each in quotes (cut after 40 characters) with &quot;...&quot; after the first five.</extracomment>
+        <translation>
+            <numerusform>تمّ تخطّي %n اسم أطول من 40 حرفًا: %1.</numerusform>
+            <numerusform>تمّ تخطّي اسم واحد أطول من 40 حرفًا: %1.</numerusform>
+            <numerusform>تمّ تخطّي اسمين أطول من 40 حرفًا: %1.</numerusform>
+            <numerusform>تمّ تخطّي %n أسماء أطول من 40 حرفًا: %1.</numerusform>
+            <numerusform>تمّ تخطّي %n اسمًا أطول من 40 حرفًا: %1.</numerusform>
+            <numerusform>تمّ تخطّي %n اسم أطول من 40 حرفًا: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is not a class list: its first line has the columns %1, but none is called &quot;Name&quot; or &quot;Pupil&quot;. Give the column of the names one of these titles and import the file again.</source>
+        <extracomment>Message when a class list&apos;s first line has columns but none is the pupils&apos; names; %1 is the column titles found, each in quotes.</extracomment>
+        <translation>هذا الملف ليس قائمة صف: في سطره الأول الأعمدة %1، ولكن لا يحمل أيّ منها العنوان &quot;Name&quot; أو &quot;Pupil&quot;. أعطِ عمود الأسماء أحد هذين العنوانين واستورد الملف مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The file is not a class list the program can read: save it as UTF-8 text (in a spreadsheet: &quot;CSV UTF-8&quot;) and import it again.</source>
+        <extracomment>Message when a class list is in an encoding the program does not read (UTF-16, say).</extracomment>
+        <translation>هذا الملف ليس قائمة صف يستطيع البرنامج قراءتها: احفظه نصًّا بترميز UTF-8 (في برنامج الجداول: &quot;CSV UTF-8&quot;) واستورده مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1090,7 +1168,7 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
     <name>WhoIsPractising</name>
     <message>
         <source>Who is practising?</source>
-        <extracomment>Title of the window that opens with &quot;Exercise&quot; when the teacher has added pupils.</extracomment>
+        <extracomment>Title of the window that opens with &quot;Exercise&quot; when the teacher has added pupils, and the question in large letters above the pupils&apos; names in it.</extracomment>
         <translation>من يتدرّب الآن؟</translation>
     </message>
     <message>

@@ -41,7 +41,7 @@
     <message>
         <source>Filename:</source>
         <extracomment>Stands above the box for the file&apos;s name, which hides whatever reaches below the line: use no letter with a tail (g, j, p, q, y).</extracomment>
-        <translation>نام:</translation>
+        <translation>سند:</translation>
     </message>
     <message>
         <source>Filename</source>
@@ -177,6 +177,41 @@
         <source>Drill</source>
         <extracomment>Tab of the Settings dialog with the drill&apos;s options; one short word.</extracomment>
         <translation>تمرین</translation>
+    </message>
+    <message>
+        <source>Western</source>
+        <extracomment>Choice of &quot;Digits&quot;: the digits 0 to 9 as Europe and the Maghreb write them.</extracomment>
+        <translation>لاتین (123)</translation>
+    </message>
+    <message>
+        <source>Eastern Arabic</source>
+        <extracomment>Choice of &quot;Digits&quot;: the digits Egypt, the Levant and the Gulf write.</extracomment>
+        <translation>عربی (١٢٣)</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <extracomment>Choice of &quot;Digits&quot;: the digits Iran and Afghanistan write.</extracomment>
+        <translation>فارسی (۱۲۳)</translation>
+    </message>
+    <message>
+        <source>Left to right</source>
+        <extracomment>Choice of &quot;Sums are written&quot;: &quot;7 + 3&quot;, the first number on the left.</extracomment>
+        <translation>از چپ به راست</translation>
+    </message>
+    <message>
+        <source>Right to left</source>
+        <extracomment>Choice of &quot;Sums are written&quot;: the first number on the right, as schools in Egypt and the Gulf write with Eastern Arabic digits.</extracomment>
+        <translation>از راست به چپ</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <extracomment>Stands before the list of digit sets: the digits the drill, worksheets and Progress write numbers with.</extracomment>
+        <translation>ارقام</translation>
+    </message>
+    <message>
+        <source>Sums are written</source>
+        <extracomment>Stands before the list &quot;Left to right&quot;, &quot;Right to left&quot;: the direction a sum such as &quot;7 + 3 = 10&quot; is read in, on screen and on paper.</extracomment>
+        <translation>جهت نوشتن عمل‌ها</translation>
     </message>
 </context>
 <context>
@@ -554,6 +589,14 @@
     </message>
 </context>
 <context>
+    <name>PlanScreen</name>
+    <message>
+        <source>No sheet for each pupil can be made now. %1</source>
+        <extracomment>Tooltip of &quot;A sheet for each pupil&quot; while the pupils&apos; record cannot be read; %1 says what is wrong with it.</extracomment>
+        <translation>الان نمی‌توان برای هر دانش‌آموز برگه‌ای ساخت. %1</translation>
+    </message>
+</context>
+<context>
     <name>PreviewCommand</name>
     <message>
         <source>Preview</source>
@@ -770,6 +813,16 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
         <extracomment>File type in the Progress window&apos;s export dialog.</extracomment>
         <translation>پرونده‌های CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>%1 · Class %2</source>
+        <extracomment>The line under the title of a Progress PDF page: %1 is the date it was made, %2 the class.</extracomment>
+        <translation>%1 · کلاس %2</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; record cannot be read, so there is no progress to show.</source>
+        <extracomment>Stands above the Progress window&apos;s lists when the pupils&apos; record cannot be read.</extracomment>
+        <translation>سابقهٔ دانش‌آموزان خوانده نمی‌شود، برای همین پیشرفتی برای نشان دادن نیست.</translation>
+    </message>
 </context>
 <context>
     <name>PupilRecord</name>
@@ -813,6 +866,11 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
         <source>The pupils&apos; record cannot be read, so nothing is recorded.</source>
         <translation>سابقهٔ دانش‌آموزان خوانده نمی‌شود، برای همین چیزی ثبت نمی‌شود.</translation>
     </message>
+    <message>
+        <source>The file %1 is damaged. Keep it for a technician: once it is moved elsewhere, Tallimo starts a new record there.</source>
+        <extracomment>Follows &quot;The pupils&apos; record cannot be read, so nothing is recorded.&quot; when the file is damaged; %1 is the file&apos;s path.</extracomment>
+        <translation>پروندهٔ %1 خراب است. آن را برای یک کارشناس نگه دارید: وقتی به جای دیگری منتقل شود، Tallimo در همان‌جا سابقهٔ تازه‌ای شروع می‌کند.</translation>
+    </message>
 </context>
 <context>
     <name>PupilsPage</name>
@@ -848,13 +906,6 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
         <extracomment>Follows &quot;Added 27 pupils.&quot; when some names of the file were already in the list or empty lines; %n is their number.</extracomment>
         <translation>
             <numerusform>%n مورد کنار گذاشته شد (از قبل در فهرست بود یا خالی بود).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Skipped %n longer than 40 characters.</source>
-        <extracomment>Follows the import message when some names were longer than 40 characters (they were not added); %n is their number.</extracomment>
-        <translation>
-            <numerusform>%n نام بلندتر از ۴۰ نویسه کنار گذاشته شد.</numerusform>
         </translation>
     </message>
     <message>
@@ -950,6 +1001,33 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
         <translation>
             <numerusform>%n نام اضافه نشد.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A name or a column title quoted in a message; %1 is the text.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Stands between the quoted names or column titles listed in a message.</extracomment>
+        <translation>، </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n longer than 40 characters: %1.</source>
+        <extracomment>Follows the import message when some names were longer than 40 characters (they were not added); %n is their number, %1 the names, each in quotes (cut after 40 characters) with &quot;...&quot; after the first five.</extracomment>
+        <translation>
+            <numerusform>%n نام بلندتر از ۴۰ نویسه کنار گذاشته شد: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is not a class list: its first line has the columns %1, but none is called &quot;Name&quot; or &quot;Pupil&quot;. Give the column of the names one of these titles and import the file again.</source>
+        <extracomment>Message when a class list&apos;s first line has columns but none is the pupils&apos; names; %1 is the column titles found, each in quotes.</extracomment>
+        <translation>این پرونده فهرست کلاس نیست: سطر اول آن ستون‌های %1 را دارد، ولی نام هیچ‌کدام «Name» یا «Pupil» نیست. یکی از این دو عنوان را به ستون نام‌ها بدهید و پرونده را دوباره وارد کنید.</translation>
+    </message>
+    <message>
+        <source>The file is not a class list the program can read: save it as UTF-8 text (in a spreadsheet: &quot;CSV UTF-8&quot;) and import it again.</source>
+        <extracomment>Message when a class list is in an encoding the program does not read (UTF-16, say).</extracomment>
+        <translation>این پرونده فهرست کلاسی نیست که برنامه بتواند بخواند: آن را به‌صورت متن UTF-8 ذخیره کنید (در برنامهٔ صفحه‌گسترده: «CSV UTF-8») و دوباره وارد کنید.</translation>
     </message>
 </context>
 <context>
@@ -1050,7 +1128,7 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
     <name>WhoIsPractising</name>
     <message>
         <source>Who is practising?</source>
-        <extracomment>Title of the window that opens with &quot;Exercise&quot; when the teacher has added pupils.</extracomment>
+        <extracomment>Title of the window that opens with &quot;Exercise&quot; when the teacher has added pupils, and the question in large letters above the pupils&apos; names in it.</extracomment>
         <translation>چه کسی تمرین می‌کند؟</translation>
     </message>
     <message>

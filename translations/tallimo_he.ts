@@ -180,6 +180,41 @@
         <extracomment>Tab of the Settings dialog with the drill&apos;s options; one short word.</extracomment>
         <translation>תרגול</translation>
     </message>
+    <message>
+        <source>Western</source>
+        <extracomment>Choice of &quot;Digits&quot;: the digits 0 to 9 as Europe and the Maghreb write them.</extracomment>
+        <translation>מערביות (123)</translation>
+    </message>
+    <message>
+        <source>Eastern Arabic</source>
+        <extracomment>Choice of &quot;Digits&quot;: the digits Egypt, the Levant and the Gulf write.</extracomment>
+        <translation>ערביות מזרחיות (١٢٣)</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <extracomment>Choice of &quot;Digits&quot;: the digits Iran and Afghanistan write.</extracomment>
+        <translation>פרסיות (۱۲۳)</translation>
+    </message>
+    <message>
+        <source>Left to right</source>
+        <extracomment>Choice of &quot;Sums are written&quot;: &quot;7 + 3&quot;, the first number on the left.</extracomment>
+        <translation>משמאל לימין</translation>
+    </message>
+    <message>
+        <source>Right to left</source>
+        <extracomment>Choice of &quot;Sums are written&quot;: the first number on the right, as schools in Egypt and the Gulf write with Eastern Arabic digits.</extracomment>
+        <translation>מימין לשמאל</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <extracomment>Stands before the list of digit sets: the digits the drill, worksheets and Progress write numbers with.</extracomment>
+        <translation>ספרות</translation>
+    </message>
+    <message>
+        <source>Sums are written</source>
+        <extracomment>Stands before the list &quot;Left to right&quot;, &quot;Right to left&quot;: the direction a sum such as &quot;7 + 3 = 10&quot; is read in, on screen and on paper.</extracomment>
+        <translation>כיוון כתיבת התרגילים</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -556,6 +591,14 @@
     </message>
 </context>
 <context>
+    <name>PlanScreen</name>
+    <message>
+        <source>No sheet for each pupil can be made now. %1</source>
+        <extracomment>Tooltip of &quot;A sheet for each pupil&quot; while the pupils&apos; record cannot be read; %1 says what is wrong with it.</extracomment>
+        <translation>כרגע אי אפשר להכין דף לכל תלמיד. %1</translation>
+    </message>
+</context>
+<context>
     <name>PreviewCommand</name>
     <message>
         <source>Preview</source>
@@ -774,6 +817,16 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
         <extracomment>File type in the Progress window&apos;s export dialog.</extracomment>
         <translation>קובצי CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>%1 · Class %2</source>
+        <extracomment>The line under the title of a Progress PDF page: %1 is the date it was made, %2 the class.</extracomment>
+        <translation>%1 · כיתה %2</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; record cannot be read, so there is no progress to show.</source>
+        <extracomment>Stands above the Progress window&apos;s lists when the pupils&apos; record cannot be read.</extracomment>
+        <translation>אי אפשר לקרוא את רישום התלמידים, ולכן אין התקדמות להציג.</translation>
+    </message>
 </context>
 <context>
     <name>PupilRecord</name>
@@ -817,6 +870,11 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
         <source>The pupils&apos; record cannot be read, so nothing is recorded.</source>
         <translation>אי אפשר לקרוא את רישום התלמידים, ולכן שום דבר לא נרשם.</translation>
     </message>
+    <message>
+        <source>The file %1 is damaged. Keep it for a technician: once it is moved elsewhere, Tallimo starts a new record there.</source>
+        <extracomment>Follows &quot;The pupils&apos; record cannot be read, so nothing is recorded.&quot; when the file is damaged; %1 is the file&apos;s path.</extracomment>
+        <translation>הקובץ %1 פגום. יש לשמור אותו בשביל טכנאי: אחרי שיועבר למקום אחר, Tallimo תתחיל רישום חדש במקומו.</translation>
+    </message>
 </context>
 <context>
     <name>PupilsPage</name>
@@ -854,14 +912,6 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
         <translation>
             <numerusform>דולגה שורה אחת (כבר ברשימה או ריקה).</numerusform>
             <numerusform>דולגו %n שורות (כבר ברשימה או ריקות).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Skipped %n longer than 40 characters.</source>
-        <extracomment>Follows the import message when some names were longer than 40 characters (they were not added); %n is their number.</extracomment>
-        <translation>
-            <numerusform>דולג שם אחד ארוך מ־40 תווים.</numerusform>
-            <numerusform>דולגו %n שמות ארוכים מ־40 תווים.</numerusform>
         </translation>
     </message>
     <message>
@@ -958,6 +1008,34 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
             <numerusform>לא ניתן היה להוסיף שם אחד.</numerusform>
             <numerusform>לא ניתן היה להוסיף %n שמות.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A name or a column title quoted in a message; %1 is the text.</extracomment>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Stands between the quoted names or column titles listed in a message.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n longer than 40 characters: %1.</source>
+        <extracomment>Follows the import message when some names were longer than 40 characters (they were not added); %n is their number, %1 the names, each in quotes (cut after 40 characters) with &quot;...&quot; after the first five.</extracomment>
+        <translation>
+            <numerusform>דולג שם אחד ארוך מ־40 תווים: %1.</numerusform>
+            <numerusform>דולגו %n שמות ארוכים מ־40 תווים: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is not a class list: its first line has the columns %1, but none is called &quot;Name&quot; or &quot;Pupil&quot;. Give the column of the names one of these titles and import the file again.</source>
+        <extracomment>Message when a class list&apos;s first line has columns but none is the pupils&apos; names; %1 is the column titles found, each in quotes.</extracomment>
+        <translation>הקובץ אינו רשימת כיתה: בשורה הראשונה שלו יש העמודות %1, אבל לאף אחת מהן אין הכותרת &quot;Name&quot; או &quot;Pupil&quot;. יש לתת לעמודת השמות אחת מהכותרות האלה ולייבא את הקובץ שוב.</translation>
+    </message>
+    <message>
+        <source>The file is not a class list the program can read: save it as UTF-8 text (in a spreadsheet: &quot;CSV UTF-8&quot;) and import it again.</source>
+        <extracomment>Message when a class list is in an encoding the program does not read (UTF-16, say).</extracomment>
+        <translation>הקובץ אינו רשימת כיתה שהתוכנה יכולה לקרוא: יש לשמור אותו כטקסט UTF-8 (בגיליון אלקטרוני: &quot;CSV UTF-8&quot;) ולייבא אותו שוב.</translation>
     </message>
 </context>
 <context>
@@ -1058,7 +1136,7 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
     <name>WhoIsPractising</name>
     <message>
         <source>Who is practising?</source>
-        <extracomment>Title of the window that opens with &quot;Exercise&quot; when the teacher has added pupils.</extracomment>
+        <extracomment>Title of the window that opens with &quot;Exercise&quot; when the teacher has added pupils, and the question in large letters above the pupils&apos; names in it.</extracomment>
         <translation>מי מתרגל עכשיו?</translation>
     </message>
     <message>

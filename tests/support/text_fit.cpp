@@ -110,7 +110,8 @@ class Measurer {
             return;
         }
         const QRect box = label->contentsRect();
-        int flags = int(label->alignment());
+        // A label paints its leading edge on the right in a right-to-left window.
+        int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()));
         if (label->wordWrap()) {
             flags |= Qt::TextWordWrap;
         }
