@@ -23,4 +23,8 @@ PupilNameFault CheckPupilName(const QString& name, const std::vector<Pupil>& oth
 // Says why a name was refused, in the language in use.
 QString PupilNameFaultText(PupilNameFault fault, const QString& name);
 
+// Says which pupil, of which class, has the name the record refused (a pupil the list shown
+// leaves out: another class's).
+QString NameTakenText(const Pupil& holder);
+
 }  // namespace tallimo

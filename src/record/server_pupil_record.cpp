@@ -15,6 +15,7 @@
 #include "record/answered_day.h"
 #include "record/record_rows.h"
 #include "record/record_schema.h"
+#include "record/server_fact_places.h"
 #include "record/server_schema.h"
 
 namespace tallimo {
@@ -119,28 +120,8 @@ std::vector<Pupil> ServerPupilRecord::Pupils() {
 }
 
 void ServerPupilRecord::KeepAsLastRead(const std::vector<Pupil>& pupils) {
-    std::map<std::string, const Pupil*> onServer;
-    for (const Pupil& pupil : pupils) {
-        onServer.emplace(pupil.id, &pupil);
-    }
-    std::set<std::string> kept;
-    // Gone from the server (removed on another machine): gone here too, with anything waiting.
-    for (const Pupil& cached : outbox_.Pupils()) {
-        const auto found = onServer.find(cached.id);
-        if (found == onServer.end()) {
-            outbox_.RemovePupil(cached.id);
-            continue;
-        }
-        kept.insert(cached.id);
-        if (cached.name != found->second->name) {
-            outbox_.RenamePupil(cached.id, found->second->name);
-        }
-    }
-    for (const Pupil& pupil : pupils) {
-        if (!kept.contains(pupil.id)) {
-            outbox_.AddPupil(pupil);
-        }
-    }
+    // As a whole, by id: a pupil removed on another machine goes here too, with anything waiting.
+    outbox_.ReplacePupils(pupils);
 }
 
 bool ServerPupilRecord::NameIsFreeOnServer(const QString& name, const QString& exceptPupilId) {
@@ -153,9 +134,31 @@ bool ServerPupilRecord::NameIsFreeOnServer(const QString& name, const QString& e
     return NameIsFreeAmong(query, name, exceptPupilId);
 }
 
+std::optional<Pupil> ServerPupilRecord::PupilNamed(const std::string& name) {
+    if (!ReachServer()) {
+        return std::nullopt;
+    }
+    QSqlQuery query(database_);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT CAST(id AS text), name, class FROM pupils"));
+    if (!query.exec()) {
+        LoseServer(query.lastError());
+        return std::nullopt;
+    }
+    const QString wanted = Text(name);
+    while (query.next()) {
+        if (SamePupilName(query.value(1).toString(), wanted)) {
+            return Pupil{Text(query.value(0)), Text(query.value(1)), Text(query.value(2))};
+        }
+    }
+    return std::nullopt;
+}
+
 bool ServerPupilRecord::AddPupil(const Pupil& given) {
     Pupil pupil = given;
-    if (pupil.schoolClass.empty()) {
+    // The machine's class, not a class list's column: a pupil of another class would never be
+    // shown here.
+    if (!server_.schoolClass.isEmpty() || pupil.schoolClass.empty()) {
         pupil.schoolClass = server_.schoolClass.toStdString();
     }
     const QString name = Text(pupil.name);
@@ -187,7 +190,7 @@ bool ServerPupilRecord::AddPupil(const Pupil& given) {
         LoseServer(error);
         return false;
     }
-    outbox_.AddPupil(pupil);
+    outbox_.KeepPupil(pupil);
     return true;
 }
 
@@ -204,14 +207,21 @@ bool ServerPupilRecord::RenamePupil(const std::string& pupilId, const std::strin
         return false;
     }
     QSqlQuery update(database_);
-    update.prepare(QStringLiteral("UPDATE pupils SET name = ? WHERE id = CAST(? AS uuid)"));
+    update.prepare(QStringLiteral(
+        "UPDATE pupils SET name = ? WHERE id = CAST(? AS uuid) RETURNING class"));
     update.addBindValue(newName);
     update.addBindValue(Text(pupilId));
-    if (!update.exec() || update.numRowsAffected() != 1 || !database_.commit()) {
+    if (!update.exec() || !update.next()) {
         database_.rollback();
         return false;
     }
-    outbox_.RenamePupil(pupilId, name);
+    const std::string schoolClass = Text(update.value(0));
+    update.finish();
+    if (!database_.commit()) {
+        database_.rollback();
+        return false;
+    }
+    outbox_.KeepPupil({pupilId, name, schoolClass});
     return true;
 }
 
@@ -240,57 +250,34 @@ bool ServerPupilRecord::RecordAnswer(const RecordedAnswer& answer, const FactSta
     return true;
 }
 
-std::vector<ServerPupilRecord::ReplayedAnswer> ServerPupilRecord::AnswersOnServer(
-    const std::string& pupilId, bool* reached) {
-    std::vector<ReplayedAnswer> answers;
+std::vector<ServerAnswer> ServerPupilRecord::AnswersOnServer(const std::string& pupilId,
+                                                             bool* reached) {
+    std::vector<ServerAnswer> answers;
     *reached = false;
     if (!ReachServer()) {
         return answers;
     }
     QSqlQuery query(database_);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        "SELECT CAST(id AS text), operation, first_number, second_number, missing, given, "
-        "correct, milliseconds, "
-        "to_char(answered_at AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'), "
-        "level, answer_style, answered_day, "
-        "CAST(floor(extract(epoch FROM answered_at) * 1000) AS bigint) "
-        "FROM answers WHERE pupil_id = CAST(? AS uuid) ORDER BY answered_at, received_at"));
+    query.prepare(QStringLiteral("SELECT %1 FROM answers a WHERE a.pupil_id = CAST(? AS uuid) "
+                                 "ORDER BY %2")
+                      .arg(ServerAnswerColumns(), ReplayOrder()));
     query.addBindValue(Text(pupilId));
     if (!query.exec()) {
         LoseServer(query.lastError());
         return answers;
     }
     while (query.next()) {
-        const std::optional<std::uint8_t> operation = OperationFromWord(query.value(1).toString());
-        if (!operation) {
-            continue;
+        if (std::optional<ServerAnswer> answer = ServerAnswerOfRow(query)) {
+            answers.push_back(std::move(*answer));
         }
-        ReplayedAnswer replayed;
-        RecordedAnswer& answer = replayed.answer;
-        answer.id = Text(query.value(0));
-        answer.pupilId = pupilId;
-        answer.problem.operation = *operation;
-        answer.problem.first = query.value(2).toLongLong();
-        answer.problem.second = query.value(3).toLongLong();
-        answer.problem.missing = static_cast<std::uint8_t>(query.value(4).toInt());
-        answer.given = Text(query.value(5));
-        answer.correct = query.value(6).toInt() != 0;
-        answer.milliseconds = query.value(7).toLongLong();
-        answer.answeredAt = Text(query.value(8));
-        answer.level = Text(query.value(9));
-        answer.answerStyle = Text(query.value(10));
-        replayed.day = query.value(11).toInt();
-        replayed.msecsSinceEpoch = query.value(12).toLongLong();
-        answers.push_back(std::move(replayed));
     }
     *reached = true;
     return answers;
 }
 
-std::vector<ServerPupilRecord::ReplayedAnswer> ServerPupilRecord::WaitingNotOnServer(
-    const std::string& pupilId) {
-    std::vector<ReplayedAnswer> waiting;
+std::vector<ServerAnswer> ServerPupilRecord::WaitingNotOnServer(const std::string& pupilId) {
+    std::vector<ServerAnswer> waiting;
     QStringList ids;
     for (RecordedAnswer& answer : outbox_.UnsentAnswers(pupilId)) {
         const QDateTime moment = QDateTime::fromString(Text(answer.answeredAt), Qt::ISODateWithMs);
@@ -299,7 +286,8 @@ std::vector<ServerPupilRecord::ReplayedAnswer> ServerPupilRecord::WaitingNotOnSe
             continue;
         }
         ids << Text(answer.id);
-        waiting.push_back({std::move(answer), *day, moment.toMSecsSinceEpoch()});
+        waiting.push_back({std::move(answer), *day, moment.toMSecsSinceEpoch(),
+                           moment.toMSecsSinceEpoch() * 1000});
     }
     if (waiting.empty()) {
         return waiting;
@@ -318,7 +306,7 @@ std::vector<ServerPupilRecord::ReplayedAnswer> ServerPupilRecord::WaitingNotOnSe
     while (sent.next()) {
         onServer.insert(Text(sent.value(0)));
     }
-    std::erase_if(waiting, [&onServer](const ReplayedAnswer& replayed) {
+    std::erase_if(waiting, [&onServer](const ServerAnswer& replayed) {
         return onServer.contains(replayed.answer.id);
     });
     return waiting;
@@ -326,38 +314,49 @@ std::vector<ServerPupilRecord::ReplayedAnswer> ServerPupilRecord::WaitingNotOnSe
 
 std::vector<FactState> ServerPupilRecord::Facts(const std::string& pupilId) {
     bool reached = false;
-    std::vector<ReplayedAnswer> answers = AnswersOnServer(pupilId, &reached);
+    std::vector<ServerAnswer> answers = AnswersOnServer(pupilId, &reached);
     if (!reached) {
         return outbox_.Facts(pupilId);
     }
     // Those still waiting here count too. Every machine replays the same answers in the same
     // order: the moment given (the server's order within one moment).
-    std::vector<ReplayedAnswer> waiting = WaitingNotOnServer(pupilId);
-    if (!waiting.empty()) {
+    std::vector<ServerAnswer> waiting = WaitingNotOnServer(pupilId);
+    const bool serverAlone = waiting.empty();
+    const auto onServer = static_cast<std::int64_t>(answers.size());
+    const std::int64_t lastMicros = answers.empty() ? 0 : answers.back().microsSinceEpoch;
+    if (!serverAlone) {
         std::move(waiting.begin(), waiting.end(), std::back_inserter(answers));
         std::stable_sort(answers.begin(), answers.end(),
-                         [](const ReplayedAnswer& left, const ReplayedAnswer& right) {
+                         [](const ServerAnswer& left, const ServerAnswer& right) {
                              return left.msecsSinceEpoch < right.msecsSinceEpoch;
                          });
     }
-    std::map<ProblemKey, std::size_t> factOf;
-    std::vector<FactState> facts;
-    std::vector<std::vector<std::int64_t>> times;
-    for (const ReplayedAnswer& replayed : answers) {
-        const RecordedAnswer& answer = replayed.answer;
-        const auto [found, isNew] = factOf.try_emplace(KeyOf(answer.problem), facts.size());
-        if (isNew) {
-            facts.push_back(AfterAnswer(std::nullopt, answer, quick_, replayed.day));
-            times.push_back({answer.milliseconds});
-        } else {
-            facts[found->second] = AfterAnswer(facts[found->second], answer, quick_, replayed.day);
-            times[found->second].push_back(answer.milliseconds);
-        }
+    FactReplay replay(quick_);
+    for (const ServerAnswer& answer : answers) {
+        replay.Add(answer.answer, answer.day);
     }
-    for (std::size_t index = 0; index < facts.size(); ++index) {
-        facts[index].medianMilliseconds = MedianMilliseconds(std::move(times[index]));
+    std::vector<FactState> facts = std::move(replay).WithMedians();
+    if (serverAlone) {
+        // Worked out from the server's answers alone: kept there for the class table.
+        KeepFactPlaces(database_, pupilId, quick_, facts, onServer, lastMicros);
     }
     return facts;
+}
+
+std::optional<std::map<std::string, PupilRecord::ClassMember>> ServerPupilRecord::ClassPlaces(
+    const std::vector<std::string>& pupilIds, std::int32_t firstDay) {
+    if (!ReachServer()) {
+        return std::nullopt;  // pupil by pupil, from what this machine knows
+    }
+    // A pupil with answers still waiting here is replayed with them, pupil by pupil.
+    std::set<std::string> waiting;
+    for (const RecordedAnswer& answer : outbox_.UnsentAnswers({})) {
+        waiting.insert(answer.pupilId);
+    }
+    std::vector<std::string> read;
+    std::copy_if(pupilIds.begin(), pupilIds.end(), std::back_inserter(read),
+                 [&waiting](const std::string& id) { return !waiting.contains(id); });
+    return ReadClassPlaces(database_, read, quick_, firstDay);
 }
 
 PupilRecord::Activity ServerPupilRecord::ActivitySince(const std::string& pupilId,
@@ -380,7 +379,7 @@ PupilRecord::Activity ServerPupilRecord::ActivitySince(const std::string& pupilI
     while (query.next()) {
         answersOn[query.value(0).toInt()] += query.value(1).toInt();
     }
-    for (const ReplayedAnswer& waiting : WaitingNotOnServer(pupilId)) {
+    for (const ServerAnswer& waiting : WaitingNotOnServer(pupilId)) {
         ++answersOn[waiting.day];
     }
     Activity activity;

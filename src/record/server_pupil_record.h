@@ -19,6 +19,7 @@
 #include "practice/pupil_schedule.h"
 #include "record/answer_sender.h"
 #include "record/school_server.h"
+#include "record/server_fact_places.h"
 #include "record/sqlite_pupil_record.h"
 
 namespace tallimo {
@@ -39,15 +40,21 @@ class ServerPupilRecord : public PupilRecord {
     std::string problemText() const override;
 
     std::vector<Pupil> Pupils() override;
+    // On a machine with a class the pupil joins that class, whatever class is given.
     bool AddPupil(const Pupil& pupil) override;
     bool RenamePupil(const std::string& pupilId, const std::string& name) override;
     bool RemovePupil(const std::string& pupilId) override;
+    // Of every class on the server; nothing when it cannot be asked.
+    std::optional<Pupil> PupilNamed(const std::string& name) override;
 
     bool RecordAnswer(const RecordedAnswer& answer, const FactState& after) override;
 
     void SetQuickEnough(QuickEnough quick) override { quick_ = quick; }
     std::vector<FactState> Facts(const std::string& pupilId) override;
     Activity ActivitySince(const std::string& pupilId, std::int32_t firstDay) override;
+    // From the places kept on the server (server_fact_places.h); nothing while it is away.
+    std::optional<std::map<std::string, ClassMember>> ClassPlaces(
+        const std::vector<std::string>& pupilIds, std::int32_t firstDay) override;
 
     // How many answers wait in the outbox.
     std::size_t WaitingAnswers();
@@ -62,16 +69,10 @@ class ServerPupilRecord : public PupilRecord {
     // The class list as the server has it, written into the outbox file's list.
     void KeepAsLastRead(const std::vector<Pupil>& pupils);
     bool NameIsFreeOnServer(const QString& name, const QString& exceptPupilId);
-    // An answer with the local day it was given on and its moment, in the order of replaying.
-    struct ReplayedAnswer {
-        RecordedAnswer answer;
-        std::int32_t day = 0;
-        std::int64_t msecsSinceEpoch = 0;
-    };
     // The pupil's answers on the server, in the order given; reached false when it cannot be read.
-    std::vector<ReplayedAnswer> AnswersOnServer(const std::string& pupilId, bool* reached);
+    std::vector<ServerAnswer> AnswersOnServer(const std::string& pupilId, bool* reached);
     // The pupil's answers waiting in the outbox that the server does not hold yet.
-    std::vector<ReplayedAnswer> WaitingNotOnServer(const std::string& pupilId);
+    std::vector<ServerAnswer> WaitingNotOnServer(const std::string& pupilId);
 
     SchoolServer server_;
     QuickEnough quick_;

@@ -4,6 +4,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "record/server_fact_places.h"
+
 namespace tallimo {
 
 namespace {
@@ -118,6 +120,9 @@ ServerSchemaState PrepareServerSchema(QSqlDatabase& database, QSqlError* error) 
             return fail();
         }
     }
+    // Beside the tables every machine writes, not part of their version: a machine of this
+    // version that finds them missing makes them, and older machines never look at them.
+    MakeFactPlaceTables(database);
     if (!database.commit()) {
         *error = database.lastError();
         return fail();
