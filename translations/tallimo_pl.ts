@@ -967,6 +967,16 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
             <numerusform>Nie udało się dodać %n.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>There is a pupil called %1 already, in no class.</source>
+        <extracomment>Message when a pupil of no class, not listed on this machine, has the name; %1 is that pupil&apos;s name as listed.</extracomment>
+        <translation>Jest już uczeń o imieniu %1, bez klasy.</translation>
+    </message>
+    <message>
+        <source>There is a pupil called %1 in class %2 already.</source>
+        <extracomment>Message when a pupil of another class has the name; %1 is that pupil&apos;s name as listed, %2 the class (as &quot;3B&quot;).</extracomment>
+        <translation>Jest już uczeń o imieniu %1 w klasie %2.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

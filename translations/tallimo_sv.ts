@@ -959,6 +959,16 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
             <numerusform>%n kunde inte läggas till.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>There is a pupil called %1 already, in no class.</source>
+        <extracomment>Message when a pupil of no class, not listed on this machine, has the name; %1 is that pupil&apos;s name as listed.</extracomment>
+        <translation>Det finns redan en elev som heter %1, utan klass.</translation>
+    </message>
+    <message>
+        <source>There is a pupil called %1 in class %2 already.</source>
+        <extracomment>Message when a pupil of another class has the name; %1 is that pupil&apos;s name as listed, %2 the class (as &quot;3B&quot;).</extracomment>
+        <translation>Det finns redan en elev som heter %1 i klass %2.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
