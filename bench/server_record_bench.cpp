@@ -240,17 +240,17 @@ void FortyMachines(const QString& folder, const QString& connection, int seconds
 // The answers a class gives in a day, loaded by the server after every other answer: what the
 // places kept on the server have not met yet when a teacher opens the class table.
 void GiveADaysAnswers(Watch& watch, int pupils, int perPupil, int day) {
-    watch.Run(
-        QStringLiteral("INSERT INTO answers (id, pupil_id, operation, first_number, second_number, "
-                       "missing, given, correct, milliseconds, answered_at, answered_day, level, "
-                       "answer_style, machine) SELECT gen_random_uuid(), "
-                       "CAST(md5('pupil' || (n % %1)) AS uuid), 'multiplication', n % 10, "
-                       "(n / 7) % 10, 0, '42', (n % 7 <> 0)::int, 1000 + n % 5000, "
-                       "timestamptz '2026-11-01' + %3 * interval '1 day' + n * interval '1 second', "
-                       "20758 + %3, 'medium', 'typed', 'pc-1' FROM generate_series(0, %2) AS n")
-            .arg(pupils)
-            .arg(pupils * perPupil - 1)
-            .arg(day));
+    watch.Run(QStringLiteral(
+                  "INSERT INTO answers (id, pupil_id, operation, first_number, second_number, "
+                  "missing, given, correct, milliseconds, answered_at, answered_day, level, "
+                  "answer_style, machine) SELECT gen_random_uuid(), "
+                  "CAST(md5('pupil' || (n % %1)) AS uuid), 'multiplication', n % 10, "
+                  "(n / 7) % 10, 0, '42', (n % 7 <> 0)::int, 1000 + n % 5000, "
+                  "timestamptz '2026-11-01' + %3 * interval '1 day' + n * interval '1 second', "
+                  "20758 + %3, 'medium', 'typed', 'pc-1' FROM generate_series(0, %2) AS n")
+                  .arg(pupils)
+                  .arg(pupils * perPupil - 1)
+                  .arg(day));
 }
 
 double Median(std::vector<double> values) {
@@ -330,16 +330,19 @@ void ClassTableAndGrids(const QString& folder, const QString& connection, long a
         machine.Facts(listed.at(static_cast<std::size_t>(run) % listed.size()).id);
         grids.push_back(static_cast<double>(took.nsecsElapsed()) / 1e6);
     }
-    std::printf("class table of %d pupils, %d answers each, from the places kept, median of 5: "
-                "%.0f ms (goal < 300 ms)\n",
-                classSize, kAnswersAPupil, Median(tables));
-    std::printf("the same after a day's 40 new answers a pupil, median of 5 days: %.0f ms "
-                "(goal < 300 ms)\n",
-                Median(afterADay));
+    std::printf(
+        "class table of %d pupils, %d answers each, from the places kept, median of 5: "
+        "%.0f ms (goal < 300 ms)\n",
+        classSize, kAnswersAPupil, Median(tables));
+    std::printf(
+        "the same after a day's 40 new answers a pupil, median of 5 days: %.0f ms "
+        "(goal < 300 ms)\n",
+        Median(afterADay));
     std::printf("the first opening, with no places kept yet (once): %.0f ms\n", firstOpening);
-    std::printf("pupil by pupil, replaying every answer, median of 3: %.0f ms (%.0f times the "
-                "places kept)\n",
-                Median(replaying), Median(replaying) / std::max(Median(tables), 0.001));
+    std::printf(
+        "pupil by pupil, replaying every answer, median of 3: %.0f ms (%.0f times the "
+        "places kept)\n",
+        Median(replaying), Median(replaying) / std::max(Median(tables), 0.001));
     std::printf("a pupil's grids (facts from %d answers), median of 5: %.0f ms (goal < 300 ms)\n",
                 kAnswersAPupil, Median(grids));
 }

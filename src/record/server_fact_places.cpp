@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
-#include <set>
+#include <type_traits>
 
 #include "record/record_schema.h"
 

@@ -2,6 +2,7 @@
 #include "record/server_pupil_record.h"
 
 #include <QDateTime>
+#include <QEventLoop>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -10,6 +11,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <thread>
 #include <tuple>
 
 #include "record/answered_day.h"
@@ -356,7 +358,27 @@ std::optional<std::map<std::string, PupilRecord::ClassMember>> ServerPupilRecord
     std::vector<std::string> read;
     std::copy_if(pupilIds.begin(), pupilIds.end(), std::back_inserter(read),
                  [&waiting](const std::string& id) { return !waiting.contains(id); });
-    return ReadClassPlaces(database_, read, quick_, firstDay);
+    // Read on a thread of its own, over a connection of its own, while this thread goes on
+    // drawing the windows: pupils whose places must first be replayed in full (the first time,
+    // or after an answer that came late) take seconds. Clicks and keys wait until it is done.
+    std::optional<std::map<std::string, ClassMember>> members;
+    QEventLoop waitingForTheServer;
+    std::thread reader([&] {
+        QString name;
+        {
+            QSqlDatabase database = AddServerConnection(server_.connection);
+            name = database.connectionName();
+            if (database.open()) {
+                members = ReadClassPlaces(database, read, quick_, firstDay);
+            }
+            database.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        QMetaObject::invokeMethod(&waitingForTheServer, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    waitingForTheServer.exec(QEventLoop::ExcludeUserInputEvents);
+    reader.join();
+    return members;
 }
 
 PupilRecord::Activity ServerPupilRecord::ActivitySince(const std::string& pupilId,

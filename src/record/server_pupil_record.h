@@ -52,7 +52,8 @@ class ServerPupilRecord : public PupilRecord {
     void SetQuickEnough(QuickEnough quick) override { quick_ = quick; }
     std::vector<FactState> Facts(const std::string& pupilId) override;
     Activity ActivitySince(const std::string& pupilId, std::int32_t firstDay) override;
-    // From the places kept on the server (server_fact_places.h); nothing while it is away.
+    // From the places kept on the server (server_fact_places.h), read off this thread; nothing
+    // while the server is away.
     std::optional<std::map<std::string, ClassMember>> ClassPlaces(
         const std::vector<std::string>& pupilIds, std::int32_t firstDay) override;
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pupils' record on a school's PostgreSQL server, against a real server of the tests' own
 // (tests/support/postgres_cluster.sh): machines recording at once keep every answer once, a
-// server that goes away loses nothing, a server that refuses says why, and machines that start at
-// the same moment make the tables once. Skipped, saying why, where PostgreSQL's programs are
-// missing.
+// server that goes away loses nothing, a server that refuses says why, machines that start at
+// the same moment make the tables once, each machine's copy of the class list follows the server
+// by id, imported pupils join the machine's class, `tallimo --progress` reads the server, and the
+// class table counts from the places kept there. Skipped, saying why, where PostgreSQL's programs
+// are missing.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -13,12 +15,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QSettings>
-#include <QTableWidget>
 #include <QProcess>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUuid>
@@ -483,7 +485,6 @@ TEST_F(SchoolServerTest, EveryMachineSeesTheSameClassNamesAndSchedule) {
               QStringList{QStringLiteral("0")});
 }
 
-
 // Another machine swaps names round and gives a freed name to a new pupil: this machine's copy
 // follows the server by id, and the new pupil's answers are kept.
 TEST_F(SchoolServerTest, TheCopyFollowsTheServerByIdWhateverOrderNamesChangedIn) {
@@ -526,7 +527,8 @@ TEST_F(SchoolServerTest, TheCopyFollowsTheServerByIdWhateverOrderNamesChangedIn)
 // A class list's column names some other class ("3b"): on a machine of class 3B the pupils join
 // 3B, and a name another class has is refused naming that pupil and class.
 TEST_F(SchoolServerTest, ImportedPupilsJoinTheMachinesClassAndAClashNamesTheOtherClass) {
-    ASSERT_TRUE(Machine(QStringLiteral("4A"), QStringLiteral("4A"))->AddPupil({NewId(), "Ola", ""}));
+    ASSERT_TRUE(
+        Machine(QStringLiteral("4A"), QStringLiteral("4A"))->AddPupil({NewId(), "Ola", ""}));
     ASSERT_TRUE(Machine(QStringLiteral("any"))->AddPupil({NewId(), "Tim", ""}));
     QTemporaryDir folder;
     const QString list = folder.filePath(QStringLiteral("class.csv"));
@@ -559,16 +561,19 @@ TEST_F(SchoolServerTest, ImportedPupilsJoinTheMachinesClassAndAClashNamesTheOthe
 
     // One name typed: the same sentence.
     messages.clear();
-    const ScopedPromptHandlers typed(
-        PromptHandlers{{}, [](const QString&, const QString&) { return QStringLiteral("OLA"); }, {}});
+    const ScopedPromptHandlers typed(PromptHandlers{
+        {}, [](const QString&, const QString&) { return QStringLiteral("OLA"); }, {}});
     page.addPupil();
-    EXPECT_EQ(messages, QStringList{QStringLiteral("There is a pupil called Ola in class 4A already.")});
+    EXPECT_EQ(messages,
+              QStringList{QStringLiteral("There is a pupil called Ola in class 4A already.")});
 }
 
 // `tallimo --progress` on a machine whose school names a server shows the server's pupils.
 TEST_F(SchoolServerTest, TheProgressWindowAloneReadsTheSchoolsServer) {
-    ASSERT_TRUE(Machine(QStringLiteral("teacher"), QStringLiteral("3B"))->AddPupil({NewId(), "Ana", ""}));
-    ASSERT_TRUE(Machine(QStringLiteral("other"), QStringLiteral("4A"))->AddPupil({NewId(), "Ola", ""}));
+    ASSERT_TRUE(
+        Machine(QStringLiteral("teacher"), QStringLiteral("3B"))->AddPupil({NewId(), "Ana", ""}));
+    ASSERT_TRUE(
+        Machine(QStringLiteral("other"), QStringLiteral("4A"))->AddPupil({NewId(), "Ola", ""}));
     const QString school = SchoolSettingsFile();
     ASSERT_TRUE(QDir().mkpath(QFileInfo(school).path()));
     QSettings settings(school, QSettings::IniFormat);
@@ -684,11 +689,12 @@ TEST_F(SchoolServerTest, WithoutPlacesKeptTheClassTableIsCountedPupilByPupil) {
         admin.Run(QStringLiteral("DROP TABLE fact_places, fact_replays"));
         admin.Run(QStringLiteral("CREATE ROLE pupil_pc LOGIN PASSWORD 'right'"));
         admin.Run(QStringLiteral("REVOKE CREATE ON SCHEMA public FROM PUBLIC"));
-        admin.Run(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON pupils, answers, "
-                                 "tallimo_version TO pupil_pc"));
+        admin.Run(
+            QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON pupils, answers, "
+                           "tallimo_version TO pupil_pc"));
     }
-    auto machine =
-        Machine(QStringLiteral("pupil"), {}, Connection(QStringLiteral("user=pupil_pc password=right")));
+    auto machine = Machine(QStringLiteral("pupil"), {},
+                           Connection(QStringLiteral("user=pupil_pc password=right")));
     const RecordedAnswer answer = NthAnswer(pupilId, 0);
     ASSERT_TRUE(machine->RecordAnswer(answer, Fact(answer.problem, 3, 20433, 1, 0)));
     ASSERT_TRUE(WaitUntil([&] { return machine->WaitingAnswers() == 0; }));
