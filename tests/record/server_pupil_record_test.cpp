@@ -695,6 +695,7 @@ TEST_F(SchoolServerTest, WithoutPlacesKeptTheClassTableIsCountedPupilByPupil) {
     }
     auto machine = Machine(QStringLiteral("pupil"), {},
                            Connection(QStringLiteral("user=pupil_pc password=right")));
+    ASSERT_EQ(machine->Pupils().size(), 1U);
     const RecordedAnswer answer = NthAnswer(pupilId, 0);
     ASSERT_TRUE(machine->RecordAnswer(answer, Fact(answer.problem, 3, 20433, 1, 0)));
     ASSERT_TRUE(WaitUntil([&] { return machine->WaitingAnswers() == 0; }));
