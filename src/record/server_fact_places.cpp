@@ -38,6 +38,27 @@ const QStringList kFactPlaceTables = {
                    " times_wrong integer NOT NULL,"
                    " PRIMARY KEY (pupil_id, rules, quick, operation, first_number, second_number,"
                    "  missing))"),
+    // How many answers each pupil has, kept by the server itself whichever machine (of whichever
+    // version) writes them, so telling whether places are current costs no count of every answer.
+    // The function runs as its owner with the search path it was made with, so a role that may
+    // only write answers still counts them.
+    QStringLiteral("CREATE TABLE answer_counts ("
+                   " pupil_id uuid PRIMARY KEY REFERENCES pupils(id) ON DELETE CASCADE,"
+                   " answers bigint NOT NULL)"),
+    QStringLiteral("CREATE FUNCTION tallimo_count_answers() RETURNS trigger LANGUAGE plpgsql "
+                   "SECURITY DEFINER SET search_path FROM CURRENT AS $$ BEGIN "
+                   "IF TG_OP = 'INSERT' THEN "
+                   " INSERT INTO answer_counts AS c (pupil_id, answers) VALUES (NEW.pupil_id, 1) "
+                   " ON CONFLICT (pupil_id) DO UPDATE SET answers = c.answers + 1; "
+                   "ELSE "
+                   " UPDATE answer_counts SET answers = answers - 1 WHERE pupil_id = OLD.pupil_id; "
+                   "END IF; RETURN NULL; END $$"),
+    // No answer is written between counting those there and the counting of each new one.
+    QStringLiteral("LOCK TABLE answers IN SHARE ROW EXCLUSIVE MODE"),
+    QStringLiteral("CREATE TRIGGER answers_counted AFTER INSERT OR DELETE ON answers "
+                   "FOR EACH ROW EXECUTE FUNCTION tallimo_count_answers()"),
+    QStringLiteral("INSERT INTO answer_counts (pupil_id, answers) "
+                   "SELECT pupil_id, count(*) FROM answers GROUP BY pupil_id"),
 };
 
 // The array literal of the values, bound as one parameter and cast by the server.
@@ -67,6 +88,12 @@ int QuickCode(QuickEnough quick) {
     return static_cast<int>(quick);
 }
 
+// The rules and "Quick enough" the places were worked out with: which of them a query means.
+void BindRulesAndQuick(QSqlQuery& query, QuickEnough quick) {
+    query.addBindValue(kScheduleRules);
+    query.addBindValue(QuickCode(quick));
+}
+
 // Runs the prepared query; false (with the error) when it failed.
 bool Run(QSqlQuery& query, QSqlError* error) {
     if (query.exec()) {
@@ -81,7 +108,8 @@ bool Run(QSqlQuery& query, QSqlError* error) {
 bool MakeFactPlaceTables(QSqlDatabase& database) {
     QSqlQuery found(database);
     if (!found.exec(QStringLiteral("SELECT to_regclass('fact_places') IS NOT NULL AND "
-                                   "to_regclass('fact_replays') IS NOT NULL")) ||
+                                   "to_regclass('fact_replays') IS NOT NULL AND "
+                                   "to_regclass('answer_counts') IS NOT NULL")) ||
         !found.next()) {
         return false;
     }
@@ -184,8 +212,7 @@ void KeepFactPlaces(QSqlDatabase& database, const std::string& pupilId, QuickEno
         "WHERE (fact_replays.answers, fact_replays.last_answered_at) IS DISTINCT FROM "
         "(excluded.answers, excluded.last_answered_at) RETURNING 1"));
     replay.addBindValue(Text(pupilId));
-    replay.addBindValue(kScheduleRules);
-    replay.addBindValue(QuickCode(quick));
+    BindRulesAndQuick(replay, quick);
     replay.addBindValue(static_cast<qlonglong>(answers));
     replay.addBindValue(static_cast<qlonglong>(lastMicros));
     if (!Run(replay, &error) || !replay.next()) {
@@ -197,8 +224,7 @@ void KeepFactPlaces(QSqlDatabase& database, const std::string& pupilId, QuickEno
     remove.prepare(QStringLiteral("DELETE FROM fact_places WHERE pupil_id = CAST(? AS uuid) AND "
                                   "rules = ? AND quick = ?"));
     remove.addBindValue(Text(pupilId));
-    remove.addBindValue(kScheduleRules);
-    remove.addBindValue(QuickCode(quick));
+    BindRulesAndQuick(remove, quick);
     std::vector<QString> operations;
     std::vector<qlonglong> firsts, seconds, missings, boxes, answeredDays, promotedDays, rights,
         wrongs;
@@ -222,8 +248,7 @@ void KeepFactPlaces(QSqlDatabase& database, const std::string& pupilId, QuickEno
         "CAST(? AS smallint[]), CAST(? AS integer[]), CAST(? AS integer[]), CAST(? AS integer[]), "
         "CAST(? AS integer[])) AS t (o, f, s, m, b, d, p, r, w)"));
     insert.addBindValue(Text(pupilId));
-    insert.addBindValue(kScheduleRules);
-    insert.addBindValue(QuickCode(quick));
+    BindRulesAndQuick(insert, quick);
     insert.addBindValue(kNeverMovedUp);
     insert.addBindValue(ArrayOf(operations));
     for (const std::vector<qlonglong>* column :
@@ -255,8 +280,7 @@ bool ReadKeptPlaces(QSqlDatabase& database, const std::vector<std::string>& pupi
         "last_answered_day, coalesce(last_promoted_day, ?), times_right, times_wrong "
         "FROM fact_places WHERE rules = ? AND quick = ? AND pupil_id = ANY (CAST(? AS uuid[]))"));
     query.addBindValue(kNeverMovedUp);
-    query.addBindValue(kScheduleRules);
-    query.addBindValue(QuickCode(quick));
+    BindRulesAndQuick(query, quick);
     query.addBindValue(UuidArray(pupilIds));
     if (!query.exec()) {
         return false;
@@ -302,8 +326,7 @@ bool ReadAnswers(QSqlDatabase& database, const std::vector<std::string>& pupilId
                              "ORDER BY a.pupil_id, %2")
                   .arg(ServerAnswerColumns(), ReplayOrder()));
     if (afterKept) {
-        query.addBindValue(kScheduleRules);
-        query.addBindValue(QuickCode(quick));
+        BindRulesAndQuick(query, quick);
     }
     query.addBindValue(UuidArray(pupilIds));
     if (!query.exec()) {
@@ -323,21 +346,21 @@ std::optional<std::map<std::string, PupilRecord::ClassMember>> ReadClassPlaces(
     QSqlDatabase& database, const std::vector<std::string>& pupilIds, QuickEnough quick,
     std::int32_t firstDay) {
     // Each pupil's answers this week and whether the places kept still follow from their answers:
-    // as many answers up to the last one replayed as were replayed (none came late).
+    // as many answers up to the last one replayed as were replayed (none came late), told from
+    // the count the server keeps less those given after the last one replayed.
     QSqlQuery state(database);
     state.setForwardOnly(true);
     state.prepare(QStringLiteral(
         "SELECT CAST(p.id AS text), "
         "(SELECT count(*) FROM answers a WHERE a.pupil_id = p.id AND a.answered_day >= ?), "
         "r.answers, "
-        "(SELECT count(*) FROM answers a WHERE a.pupil_id = p.id "
-        " AND a.answered_at <= r.last_answered_at) "
-        "FROM pupils p LEFT JOIN fact_replays r "
-        "ON r.pupil_id = p.id AND r.rules = ? AND r.quick = ? "
+        "coalesce(c.answers, 0) - (SELECT count(*) FROM answers a WHERE a.pupil_id = p.id "
+        " AND a.answered_at > r.last_answered_at) "
+        "FROM pupils p LEFT JOIN answer_counts c ON c.pupil_id = p.id "
+        "LEFT JOIN fact_replays r ON r.pupil_id = p.id AND r.rules = ? AND r.quick = ? "
         "WHERE p.id = ANY (CAST(? AS uuid[]))"));
     state.addBindValue(firstDay);
-    state.addBindValue(kScheduleRules);
-    state.addBindValue(QuickCode(quick));
+    BindRulesAndQuick(state, quick);
     state.addBindValue(UuidArray(pupilIds));
     if (!state.exec()) {
         return std::nullopt;

@@ -669,6 +669,9 @@ TEST_F(SchoolServerTest, TheClassTableCountsFromPlacesKeptOnTheServer) {
     classroom->SetQuickEnough(QuickEnough::kSixSeconds);
     expectSameAsReplaying("back again");
 
+    // The server counted every answer, whichever machine sent it.
+    EXPECT_EQ(admin.Column(QStringLiteral("SELECT answers FROM answer_counts ORDER BY answers")),
+              (QStringList{QStringLiteral("10"), QStringLiteral("28"), QStringLiteral("80")}));
     ASSERT_TRUE(classroom->RemovePupil(ids[0]));
     EXPECT_EQ(admin.Column(QStringLiteral("SELECT count(*) FROM fact_places WHERE pupil_id = '") +
                            QString::fromStdString(ids[0]) + QStringLiteral("'")),
@@ -686,7 +689,8 @@ TEST_F(SchoolServerTest, WithoutPlacesKeptTheClassTableIsCountedPupilByPupil) {
         auto technician = Machine(QStringLiteral("technician"));
         ASSERT_TRUE(technician->AddPupil({pupilId, "Ana", ""}));
         AdminConnection admin(Connection());
-        admin.Run(QStringLiteral("DROP TABLE fact_places, fact_replays"));
+        admin.Run(QStringLiteral("DROP TABLE fact_places, fact_replays, answer_counts"));
+        admin.Run(QStringLiteral("DROP FUNCTION tallimo_count_answers() CASCADE"));
         admin.Run(QStringLiteral("CREATE ROLE pupil_pc LOGIN PASSWORD 'right'"));
         admin.Run(QStringLiteral("REVOKE CREATE ON SCHEMA public FROM PUBLIC"));
         admin.Run(
