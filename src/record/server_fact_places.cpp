@@ -45,18 +45,27 @@ const QStringList kFactPlaceTables = {
     QStringLiteral("CREATE TABLE answer_counts ("
                    " pupil_id uuid PRIMARY KEY REFERENCES pupils(id) ON DELETE CASCADE,"
                    " answers bigint NOT NULL)"),
-    QStringLiteral("CREATE FUNCTION tallimo_count_answers() RETURNS trigger LANGUAGE plpgsql "
-                   "SECURITY DEFINER SET search_path FROM CURRENT AS $$ BEGIN "
-                   "IF TG_OP = 'INSERT' THEN "
-                   " INSERT INTO answer_counts AS c (pupil_id, answers) VALUES (NEW.pupil_id, 1) "
-                   " ON CONFLICT (pupil_id) DO UPDATE SET answers = c.answers + 1; "
-                   "ELSE "
-                   " UPDATE answer_counts SET answers = answers - 1 WHERE pupil_id = OLD.pupil_id; "
-                   "END IF; RETURN NULL; END $$"),
+    QStringLiteral(
+        "CREATE FUNCTION tallimo_count_answers() RETURNS trigger LANGUAGE plpgsql "
+        "SECURITY DEFINER SET search_path FROM CURRENT AS $$ BEGIN "
+        "IF TG_OP = 'INSERT' THEN "
+        " INSERT INTO answer_counts AS c (pupil_id, answers) "
+        " SELECT pupil_id, count(*) FROM new_answers GROUP BY pupil_id "
+        " ON CONFLICT (pupil_id) DO UPDATE SET answers = c.answers + excluded.answers; "
+        "ELSE "
+        " UPDATE answer_counts c SET answers = c.answers - gone.answers "
+        " FROM (SELECT pupil_id, count(*) AS answers FROM old_answers GROUP BY pupil_id) gone "
+        " WHERE c.pupil_id = gone.pupil_id; "
+        "END IF; RETURN NULL; END $$"),
     // No answer is written between counting those there and the counting of each new one.
     QStringLiteral("LOCK TABLE answers IN SHARE ROW EXCLUSIVE MODE"),
-    QStringLiteral("CREATE TRIGGER answers_counted AFTER INSERT OR DELETE ON answers "
-                   "FOR EACH ROW EXECUTE FUNCTION tallimo_count_answers()"),
+    // Once a statement, so a load of many answers at once costs one count.
+    QStringLiteral("CREATE TRIGGER answers_counted AFTER INSERT ON answers "
+                   "REFERENCING NEW TABLE AS new_answers FOR EACH STATEMENT "
+                   "EXECUTE FUNCTION tallimo_count_answers()"),
+    QStringLiteral("CREATE TRIGGER answers_uncounted AFTER DELETE ON answers "
+                   "REFERENCING OLD TABLE AS old_answers FOR EACH STATEMENT "
+                   "EXECUTE FUNCTION tallimo_count_answers()"),
     QStringLiteral("INSERT INTO answer_counts (pupil_id, answers) "
                    "SELECT pupil_id, count(*) FROM answers GROUP BY pupil_id"),
 };
