@@ -72,7 +72,8 @@ const std::vector<ClassRow>& ProgressReport::classRows() {
     }
     // The whole class at once where the record can (a school's server counts it there).
     std::map<std::string, PupilRecord::ClassMember> members =
-        record_.ClassPlaces(ids, weekStart_).value_or(std::map<std::string, PupilRecord::ClassMember>{});
+        record_.ClassPlaces(ids, weekStart_)
+            .value_or(std::map<std::string, PupilRecord::ClassMember>{});
     std::vector<ClassRow> rows;
     rows.reserve(pupils_.size());
     for (const Pupil& pupil : pupils_) {

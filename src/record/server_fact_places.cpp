@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
+#include <set>
 #include <type_traits>
 
 #include "record/record_schema.h"
@@ -203,62 +204,85 @@ std::vector<FactState> FactReplay::WithMedians() && {
     return std::move(places_);
 }
 
-void KeepFactPlaces(QSqlDatabase& database, const std::string& pupilId, QuickEnough quick,
-                    const std::vector<FactState>& places, std::int64_t answers,
-                    std::int64_t lastMicros) {
-    if (answers == 0 || !database.transaction()) {
+void KeepFactPlaces(QSqlDatabase& database, QuickEnough quick,
+                    const std::vector<PlacesToKeep>& pupils) {
+    std::vector<QString> ids;
+    std::vector<qlonglong> answers, lastMicros;
+    for (const PlacesToKeep& pupil : pupils) {
+        if (pupil.answers > 0) {
+            ids.push_back(Text(pupil.pupilId));
+            answers.push_back(pupil.answers);
+            lastMicros.push_back(pupil.lastMicros);
+        }
+    }
+    if (ids.empty() || !database.transaction()) {
         return;
     }
     QSqlError error;
-    // The row of the replay first: a second machine keeping the same pupil's places waits here.
-    QSqlQuery replay(database);
-    replay.prepare(QStringLiteral(
+    // The rows of the replays first, in one order on every machine: a second machine keeping the
+    // same pupils' places waits here. Those already kept as they are come back in no row.
+    QSqlQuery replays(database);
+    replays.setForwardOnly(true);
+    replays.prepare(QStringLiteral(
         "INSERT INTO fact_replays (pupil_id, rules, quick, answers, last_answered_at) "
-        "VALUES (CAST(? AS uuid), ?, ?, ?, "
-        "timestamptz 'epoch' + CAST(? AS bigint) * interval '1 microsecond') "
+        "SELECT i, ?, ?, n, timestamptz 'epoch' + l * interval '1 microsecond' FROM unnest("
+        "CAST(? AS uuid[]), CAST(? AS bigint[]), CAST(? AS bigint[])) AS t (i, n, l) ORDER BY i "
         "ON CONFLICT (pupil_id, rules, quick) DO UPDATE SET answers = excluded.answers, "
         "last_answered_at = excluded.last_answered_at "
         "WHERE (fact_replays.answers, fact_replays.last_answered_at) IS DISTINCT FROM "
-        "(excluded.answers, excluded.last_answered_at) RETURNING 1"));
-    replay.addBindValue(Text(pupilId));
-    BindRulesAndQuick(replay, quick);
-    replay.addBindValue(static_cast<qlonglong>(answers));
-    replay.addBindValue(static_cast<qlonglong>(lastMicros));
-    if (!Run(replay, &error) || !replay.next()) {
+        "(excluded.answers, excluded.last_answered_at) RETURNING CAST(pupil_id AS text)"));
+    BindRulesAndQuick(replays, quick);
+    replays.addBindValue(ArrayOf(ids));
+    replays.addBindValue(ArrayOf(answers));
+    replays.addBindValue(ArrayOf(lastMicros));
+    std::set<std::string> changed;
+    if (Run(replays, &error)) {
+        while (replays.next()) {
+            changed.insert(Text(replays.value(0)));
+        }
+    }
+    if (changed.empty()) {
         database.rollback();  // kept already, or not to be kept here
         return;
     }
-    replay.finish();
-    QSqlQuery remove(database);
-    remove.prepare(QStringLiteral("DELETE FROM fact_places WHERE pupil_id = CAST(? AS uuid) AND "
-                                  "rules = ? AND quick = ?"));
-    remove.addBindValue(Text(pupilId));
-    BindRulesAndQuick(remove, quick);
-    std::vector<QString> operations;
+    std::vector<QString> changedIds, operations;
     std::vector<qlonglong> firsts, seconds, missings, boxes, answeredDays, promotedDays, rights,
         wrongs;
-    for (const FactState& place : places) {
-        operations.push_back(OperationWord(place.problem.operation));
-        firsts.push_back(place.problem.first);
-        seconds.push_back(place.problem.second);
-        missings.push_back(place.problem.missing);
-        boxes.push_back(place.box);
-        answeredDays.push_back(place.lastAnsweredDay);
-        promotedDays.push_back(place.lastPromotedDay);
-        rights.push_back(place.right);
-        wrongs.push_back(place.wrong);
+    for (const PlacesToKeep& pupil : pupils) {
+        if (!changed.contains(pupil.pupilId)) {
+            continue;
+        }
+        for (const FactState& place : pupil.places) {
+            changedIds.push_back(Text(pupil.pupilId));
+            operations.push_back(OperationWord(place.problem.operation));
+            firsts.push_back(place.problem.first);
+            seconds.push_back(place.problem.second);
+            missings.push_back(place.problem.missing);
+            boxes.push_back(place.box);
+            answeredDays.push_back(place.lastAnsweredDay);
+            promotedDays.push_back(place.lastPromotedDay);
+            rights.push_back(place.right);
+            wrongs.push_back(place.wrong);
+        }
     }
+    QSqlQuery remove(database);
+    remove.prepare(
+        QStringLiteral("DELETE FROM fact_places WHERE rules = ? AND quick = ? AND "
+                       "pupil_id = ANY (CAST(? AS uuid[]))"));
+    BindRulesAndQuick(remove, quick);
+    remove.addBindValue(UuidArray({changed.begin(), changed.end()}));
     QSqlQuery insert(database);
     insert.prepare(QStringLiteral(
         "INSERT INTO fact_places (pupil_id, rules, quick, operation, first_number, second_number, "
         "missing, box, last_answered_day, last_promoted_day, times_right, times_wrong) "
-        "SELECT CAST(? AS uuid), ?, ?, o, f, s, m, b, d, NULLIF(p, ?), r, w FROM unnest("
-        "CAST(? AS text[]), CAST(? AS bigint[]), CAST(? AS bigint[]), CAST(? AS smallint[]), "
-        "CAST(? AS smallint[]), CAST(? AS integer[]), CAST(? AS integer[]), CAST(? AS integer[]), "
-        "CAST(? AS integer[])) AS t (o, f, s, m, b, d, p, r, w)"));
-    insert.addBindValue(Text(pupilId));
+        "SELECT i, ?, ?, o, f, s, m, b, d, NULLIF(p, ?), r, w FROM unnest("
+        "CAST(? AS uuid[]), CAST(? AS text[]), CAST(? AS bigint[]), CAST(? AS bigint[]), "
+        "CAST(? AS smallint[]), CAST(? AS smallint[]), CAST(? AS integer[]), "
+        "CAST(? AS integer[]), CAST(? AS integer[]), CAST(? AS integer[])) "
+        "AS t (i, o, f, s, m, b, d, p, r, w)"));
     BindRulesAndQuick(insert, quick);
     insert.addBindValue(kNeverMovedUp);
+    insert.addBindValue(ArrayOf(changedIds));
     insert.addBindValue(ArrayOf(operations));
     for (const std::vector<qlonglong>* column :
          {&firsts, &seconds, &missings, &boxes, &answeredDays, &promotedDays, &rights, &wrongs}) {
@@ -275,7 +299,7 @@ namespace {
 // places kept still follow from their answers.
 struct KeptState {
     int answersSince = 0;
-    bool current = false;     // the places kept follow from every answer up to the last replayed
+    bool current = false;       // the places kept follow from every answer up to the last replayed
     std::int64_t replayed = 0;  // how many answers the places follow from
 };
 
@@ -396,6 +420,7 @@ std::optional<std::map<std::string, PupilRecord::ClassMember>> ReadClassPlaces(
         return std::nullopt;
     }
     std::map<std::string, PupilRecord::ClassMember> members;
+    std::vector<PlacesToKeep> toKeep;
     for (const auto& [id, pupil] : states) {
         const std::vector<ServerAnswer>& answers = pupil.current ? after[id] : every[id];
         FactReplay replay(quick, pupil.current ? std::move(kept[id]) : std::vector<FactState>{});
@@ -406,11 +431,12 @@ std::optional<std::map<std::string, PupilRecord::ClassMember>> ReadClassPlaces(
         member.places = std::move(replay).Places();
         member.answersSince = pupil.answersSince;
         if (!answers.empty()) {
-            KeepFactPlaces(database, id, quick, member.places,
-                           pupil.replayed + static_cast<std::int64_t>(answers.size()),
-                           answers.back().microsSinceEpoch);
+            toKeep.push_back({id, member.places,
+                              pupil.replayed + static_cast<std::int64_t>(answers.size()),
+                              answers.back().microsSinceEpoch});
         }
     }
+    KeepFactPlaces(database, quick, toKeep);
     return members;
 }
 

@@ -66,12 +66,19 @@ class FactReplay {
     std::vector<std::vector<std::int64_t>> times_;
 };
 
-// Keeps the pupil's places as replayed from the given number of their answers on the server, the
-// last given at lastMicros; nothing happens where the places kept already follow from them or
-// cannot be written (the caller's connection holds no transaction).
-void KeepFactPlaces(QSqlDatabase& database, const std::string& pupilId, QuickEnough quick,
-                    const std::vector<FactState>& places, std::int64_t answers,
-                    std::int64_t lastMicros);
+// A pupil's places as replayed from this many of their answers on the server, the last one
+// given at lastMicros (answered_at, in microseconds since 1970).
+struct PlacesToKeep {
+    std::string pupilId;
+    std::vector<FactState> places;
+    std::int64_t answers = 0;
+    std::int64_t lastMicros = 0;
+};
+// Keeps them on the server, in one transaction; nothing happens for a pupil whose places kept
+// already follow from those answers, nor where they cannot be written (the caller's connection
+// holds no transaction).
+void KeepFactPlaces(QSqlDatabase& database, QuickEnough quick,
+                    const std::vector<PlacesToKeep>& pupils);
 
 // The class table's facts of the pupils, from the places kept on the server and the answers
 // that came after them, replaying in full only a pupil whose places are missing or stale (and

@@ -209,8 +209,8 @@ bool ServerPupilRecord::RenamePupil(const std::string& pupilId, const std::strin
         return false;
     }
     QSqlQuery update(database_);
-    update.prepare(QStringLiteral(
-        "UPDATE pupils SET name = ? WHERE id = CAST(? AS uuid) RETURNING class"));
+    update.prepare(
+        QStringLiteral("UPDATE pupils SET name = ? WHERE id = CAST(? AS uuid) RETURNING class"));
     update.addBindValue(newName);
     update.addBindValue(Text(pupilId));
     if (!update.exec() || !update.next()) {
@@ -340,7 +340,7 @@ std::vector<FactState> ServerPupilRecord::Facts(const std::string& pupilId) {
     std::vector<FactState> facts = std::move(replay).WithMedians();
     if (serverAlone) {
         // Worked out from the server's answers alone: kept there for the class table.
-        KeepFactPlaces(database_, pupilId, quick_, facts, onServer, lastMicros);
+        KeepFactPlaces(database_, quick_, {{pupilId, facts, onServer, lastMicros}});
     }
     return facts;
 }
