@@ -27,6 +27,202 @@ namespace {
 // Any number of Tallimo's own, fixed: two machines adding the same name take turns.
 constexpr qlonglong kClassListLock = 0x7461'6c6c'696d'6f32;
 
+// What the server holds of a pupil: their answers (in the order given) or their answers a day,
+// and which of the answers still waiting here it has already.
+struct PupilOnServer {
+    std::vector<ServerAnswer> answers;
+    std::map<std::int32_t, int> answersOn;
+    std::set<std::string> alreadySent;
+};
+
+// The statements below run on the sender's thread (answer_sender.h) with its connection, and
+// return the error of the one that failed.
+
+QSqlError PupilsOnServer(QSqlDatabase& server, const QString& schoolClass,
+                         std::vector<Pupil>* pupils) {
+    QSqlQuery query(server);
+    query.setForwardOnly(true);
+    query.prepare(schoolClass.isEmpty()
+                      ? QStringLiteral("SELECT CAST(id AS text), name, class FROM pupils")
+                      : QStringLiteral("SELECT CAST(id AS text), name, class FROM pupils "
+                                       "WHERE class = ?"));
+    if (!schoolClass.isEmpty()) {
+        query.addBindValue(schoolClass);
+    }
+    if (!query.exec()) {
+        return query.lastError();
+    }
+    while (query.next()) {
+        pupils->push_back({Text(query.value(0)), Text(query.value(1)), Text(query.value(2))});
+    }
+    return {};
+}
+
+bool NameIsFreeOnServer(QSqlDatabase& server, const QString& name, const QString& exceptPupilId,
+                        QSqlError* error) {
+    QSqlQuery query(server);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT CAST(id AS text), name FROM pupils"));
+    if (!query.exec()) {
+        *error = query.lastError();
+        return false;
+    }
+    return NameIsFreeAmong(query, name, exceptPupilId);
+}
+
+// The change is made in a transaction holding the class list's lock, when the name is free:
+// made true then. A name taken is no error.
+QSqlError ChangeClassList(QSqlDatabase& server, const QString& name, const QString& exceptPupilId,
+                          QSqlQuery& change, bool* made) {
+    if (!server.transaction()) {
+        return server.lastError();
+    }
+    QSqlError error;
+    if (!TakeTransactionLock(server, kClassListLock, &error) ||
+        !NameIsFreeOnServer(server, name, exceptPupilId, &error)) {
+        server.rollback();
+        return error;
+    }
+    if (!change.exec()) {
+        error = change.lastError();
+        server.rollback();
+        return error;
+    }
+    if (change.numRowsAffected() != 1) {
+        server.rollback();
+        return {};
+    }
+    if (!server.commit()) {
+        error = server.lastError();
+        server.rollback();
+        return error;
+    }
+    *made = true;
+    return {};
+}
+
+QSqlError AddOnServer(QSqlDatabase& server, const Pupil& pupil, bool* added) {
+    const QString name = Text(pupil.name);
+    QSqlQuery insert(server);
+    insert.prepare(
+        QStringLiteral("INSERT INTO pupils (id, name, class) VALUES (CAST(? AS uuid), ?, ?)"));
+    insert.addBindValue(Text(pupil.id));
+    insert.addBindValue(name);
+    insert.addBindValue(pupil.schoolClass.empty() ? QVariant(QMetaType(QMetaType::QString))
+                                                  : QVariant(Text(pupil.schoolClass)));
+    return ChangeClassList(server, name, {}, insert, added);
+}
+
+QSqlError RenameOnServer(QSqlDatabase& server, const QString& pupilId, const QString& name,
+                         bool* renamed) {
+    QSqlQuery update(server);
+    update.prepare(QStringLiteral("UPDATE pupils SET name = ? WHERE id = CAST(? AS uuid)"));
+    update.addBindValue(name);
+    update.addBindValue(pupilId);
+    return ChangeClassList(server, name, pupilId, update, renamed);
+}
+
+QSqlError RemoveOnServer(QSqlDatabase& server, const QString& pupilId) {
+    // The answers go with the pupil (ON DELETE CASCADE), in the same statement.
+    QSqlQuery remove(server);
+    remove.prepare(QStringLiteral("DELETE FROM pupils WHERE id = CAST(? AS uuid)"));
+    remove.addBindValue(pupilId);
+    return remove.exec() ? QSqlError() : remove.lastError();
+}
+
+// The pupil's answers on the server, in the order given.
+QSqlError AnswersOnServer(QSqlDatabase& server, const std::string& pupilId,
+                          std::vector<ServerAnswer>* answers) {
+    QSqlQuery query(server);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT %1 FROM answers a WHERE a.pupil_id = CAST(? AS uuid) "
+                                 "ORDER BY %2")
+                      .arg(ServerAnswerColumns(), ReplayOrder()));
+    query.addBindValue(Text(pupilId));
+    if (!query.exec()) {
+        return query.lastError();
+    }
+    while (query.next()) {
+        if (std::optional<ServerAnswer> answer = ServerAnswerOfRow(query)) {
+            answers->push_back(std::move(*answer));
+        }
+    }
+    return {};
+}
+
+// The pupil of any class with the name, where there is one.
+QSqlError PupilNamedOnServer(QSqlDatabase& server, const QString& name,
+                             std::optional<Pupil>* holder) {
+    QSqlQuery query(server);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT CAST(id AS text), name, class FROM pupils"));
+    if (!query.exec()) {
+        return query.lastError();
+    }
+    while (query.next()) {
+        if (SamePupilName(query.value(1).toString(), name)) {
+            *holder = Pupil{Text(query.value(0)), Text(query.value(1)), Text(query.value(2))};
+            break;
+        }
+    }
+    return {};
+}
+
+// The pupil's answers a day, counted by the server; the days are those of the machines they were
+// given on.
+QSqlError DaysOnServer(QSqlDatabase& server, const QString& pupilId,
+                       std::map<std::int32_t, int>* answersOn) {
+    QSqlQuery query(server);
+    query.setForwardOnly(true);
+    query.prepare(
+        QStringLiteral("SELECT answered_day, count(*) FROM answers "
+                       "WHERE pupil_id = CAST(? AS uuid) GROUP BY answered_day"));
+    query.addBindValue(pupilId);
+    if (!query.exec()) {
+        return query.lastError();
+    }
+    while (query.next()) {
+        (*answersOn)[query.value(0).toInt()] += query.value(1).toInt();
+    }
+    return {};
+}
+
+// Which of the answers (by id) the server holds: the sender may have sent some a moment ago and
+// not yet struck them from the outbox.
+QSqlError AlreadySent(QSqlDatabase& server, const QStringList& ids, std::set<std::string>* sent) {
+    if (ids.isEmpty()) {
+        return {};
+    }
+    QSqlQuery query(server);
+    query.setForwardOnly(true);
+    query.prepare(
+        QStringLiteral("SELECT CAST(id AS text) FROM answers WHERE id = ANY (CAST(? AS uuid[]))"));
+    query.addBindValue(QLatin1Char('{') + ids.join(QLatin1Char(',')) + QLatin1Char('}'));
+    if (!query.exec()) {
+        return query.lastError();
+    }
+    while (query.next()) {
+        sent->insert(Text(query.value(0)));
+    }
+    return {};
+}
+
+// The answers waiting in the outbox, with their days and moments; their ids added to ids.
+std::vector<ServerAnswer> Replayable(std::vector<RecordedAnswer> unsent, QStringList* ids) {
+    std::vector<ServerAnswer> waiting;
+    for (RecordedAnswer& answer : unsent) {
+        const QDateTime moment = QDateTime::fromString(Text(answer.answeredAt), Qt::ISODateWithMs);
+        const std::optional<std::int32_t> day = AnsweredDay(Text(answer.answeredAt));
+        if (!moment.isValid() || !day) {
+            continue;
+        }
+        *ids << Text(answer.id);
+        waiting.push_back({std::move(answer), *day, moment.toMSecsSinceEpoch(),
+                           moment.toMSecsSinceEpoch() * 1000});
+    }
+    return waiting;
+}
+
 }  // namespace
 
 ServerPupilRecord::ServerPupilRecord(const QString& outboxPath, const SchoolServer& server,
@@ -35,14 +231,16 @@ ServerPupilRecord::ServerPupilRecord(const QString& outboxPath, const SchoolServ
       quick_(quick),
       outbox_(outboxPath, KeepsOutbox::kYes),
       status_(std::make_shared<ServerStatus>()) {
-    if (outbox_.health() == RecordHealth::kWritable) {
-        sending_ = std::make_unique<OutboxSending>(outboxPath, server_, status_);
+    // An outbox a newer Tallimo made is not sent from, but the server is still read.
+    if (outbox_.health() != RecordHealth::kUnreadable) {
+        sending_ = std::make_unique<OutboxSending>(
+            outboxPath, server_, status_,
+            outbox_.health() == RecordHealth::kWritable ? SendsOutbox::kYes : SendsOutbox::kNo);
     }
 }
 
 ServerPupilRecord::~ServerPupilRecord() {
     sending_.reset();
-    CloseConnection(database_);
 }
 
 QString ServerPupilRecord::DefaultOutboxPath() {
@@ -55,62 +253,20 @@ std::string ServerPupilRecord::problemText() const {
     return own.empty() ? status_->Text().toStdString() : own;
 }
 
-bool ServerPupilRecord::ReachServer() {
-    if (database_.isOpen()) {
-        return true;
+bool ServerPupilRecord::OnServer(ServerWork work) {
+    if (!sending_ || status_->problem() != ServerProblem::kNone) {
+        return false;
     }
-    if (status_->problem() != ServerProblem::kNone) {
-        return false;  // the sender tries again, with pauses, and says when it is back
-    }
-    const ServerReached reached = ReachSchoolServer(database_, server_.connection);
-    switch (reached.problem) {
-        case ServerProblem::kNone:
-            return true;
-        case ServerProblem::kNoDriver:
-        case ServerProblem::kNewerSchema:
-            // Nothing that comes back by itself: the sender meets it too, in its own time.
-            status_->Set(reached.problem);
-            database_.close();
-            return false;
-        default:
-            LoseServer(reached.problem, reached.detail);
-            return false;
-    }
-}
-
-void ServerPupilRecord::LoseServer(const QSqlError& error) {
-    LoseServer(ProblemOf(error), error.databaseText());
-}
-
-void ServerPupilRecord::LoseServer(ServerProblem problem, const QString& detail) {
-    status_->Set(problem, detail);
-    database_.close();
-    if (sending_) {
-        sending_->Wake();  // the sender notices when the server is back
-    }
+    return sending_->Run(std::move(work), kServerWait);
 }
 
 std::vector<Pupil> ServerPupilRecord::Pupils() {
-    if (ReachServer()) {
-        QSqlQuery query(database_);
-        query.setForwardOnly(true);
-        query.prepare(server_.schoolClass.isEmpty()
-                          ? QStringLiteral("SELECT CAST(id AS text), name, class FROM pupils")
-                          : QStringLiteral("SELECT CAST(id AS text), name, class FROM pupils "
-                                           "WHERE class = ?"));
-        if (!server_.schoolClass.isEmpty()) {
-            query.addBindValue(server_.schoolClass);
-        }
-        if (query.exec()) {
-            std::vector<Pupil> pupils;
-            while (query.next()) {
-                pupils.push_back(
-                    {Text(query.value(0)), Text(query.value(1)), Text(query.value(2))});
-            }
-            KeepAsLastRead(pupils);
-            return pupils;
-        }
-        LoseServer(query.lastError());
+    const auto onServer = std::make_shared<std::vector<Pupil>>();
+    if (OnServer([onServer, schoolClass = server_.schoolClass](QSqlDatabase& server) {
+            return PupilsOnServer(server, schoolClass, onServer.get());
+        })) {
+        KeepAsLastRead(*onServer);
+        return *onServer;
     }
     std::vector<Pupil> lastRead = outbox_.Pupils();
     if (!server_.schoolClass.isEmpty()) {
@@ -126,34 +282,14 @@ void ServerPupilRecord::KeepAsLastRead(const std::vector<Pupil>& pupils) {
     outbox_.ReplacePupils(pupils);
 }
 
-bool ServerPupilRecord::NameIsFreeOnServer(const QString& name, const QString& exceptPupilId) {
-    QSqlQuery query(database_);
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT CAST(id AS text), name FROM pupils"));
-    if (!query.exec()) {
-        return false;
-    }
-    return NameIsFreeAmong(query, name, exceptPupilId);
-}
-
 std::optional<Pupil> ServerPupilRecord::PupilNamed(const std::string& name) {
-    if (!ReachServer()) {
+    const auto holder = std::make_shared<std::optional<Pupil>>();
+    if (!OnServer([holder, name = Text(name)](QSqlDatabase& server) {
+            return PupilNamedOnServer(server, name, holder.get());
+        })) {
         return std::nullopt;
     }
-    QSqlQuery query(database_);
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT CAST(id AS text), name, class FROM pupils"));
-    if (!query.exec()) {
-        LoseServer(query.lastError());
-        return std::nullopt;
-    }
-    const QString wanted = Text(name);
-    while (query.next()) {
-        if (SamePupilName(query.value(1).toString(), wanted)) {
-            return Pupil{Text(query.value(0)), Text(query.value(1)), Text(query.value(2))};
-        }
-    }
-    return std::nullopt;
+    return *holder;
 }
 
 bool ServerPupilRecord::AddPupil(const Pupil& given) {
@@ -163,33 +299,14 @@ bool ServerPupilRecord::AddPupil(const Pupil& given) {
     if (!server_.schoolClass.isEmpty() || pupil.schoolClass.empty()) {
         pupil.schoolClass = server_.schoolClass.toStdString();
     }
-    const QString name = Text(pupil.name);
-    if (pupil.id.empty() || name.trimmed().isEmpty() || !ReachServer() ||
-        !database_.transaction()) {
+    if (pupil.id.empty() || Text(pupil.name).trimmed().isEmpty()) {
         return false;
     }
-    QSqlQuery lock(database_);
-    lock.prepare(QStringLiteral("SELECT pg_advisory_xact_lock(?)"));
-    lock.addBindValue(kClassListLock);
-    if (!lock.exec() || !NameIsFreeOnServer(name, {})) {
-        const QSqlError error = lock.lastError();
-        database_.rollback();
-        if (error.type() != QSqlError::NoError) {
-            LoseServer(error);
-        }
-        return false;
-    }
-    QSqlQuery insert(database_);
-    insert.prepare(
-        QStringLiteral("INSERT INTO pupils (id, name, class) VALUES (CAST(? AS uuid), ?, ?)"));
-    insert.addBindValue(Text(pupil.id));
-    insert.addBindValue(name);
-    insert.addBindValue(pupil.schoolClass.empty() ? QVariant(QMetaType(QMetaType::QString))
-                                                  : QVariant(Text(pupil.schoolClass)));
-    if (!insert.exec() || !database_.commit()) {
-        const QSqlError error = insert.lastError();
-        database_.rollback();
-        LoseServer(error);
+    const auto added = std::make_shared<bool>(false);
+    if (!OnServer([added, pupil](QSqlDatabase& server) {
+            return AddOnServer(server, pupil, added.get());
+        }) ||
+        !*added) {
         return false;
     }
     outbox_.KeepPupil(pupil);
@@ -198,45 +315,30 @@ bool ServerPupilRecord::AddPupil(const Pupil& given) {
 
 bool ServerPupilRecord::RenamePupil(const std::string& pupilId, const std::string& name) {
     const QString newName = Text(name);
-    if (newName.trimmed().isEmpty() || !ReachServer() || !database_.transaction()) {
+    if (newName.trimmed().isEmpty()) {
         return false;
     }
-    QSqlQuery lock(database_);
-    lock.prepare(QStringLiteral("SELECT pg_advisory_xact_lock(?)"));
-    lock.addBindValue(kClassListLock);
-    if (!lock.exec() || !NameIsFreeOnServer(newName, Text(pupilId))) {
-        database_.rollback();
+    const auto renamed = std::make_shared<bool>(false);
+    if (!OnServer([renamed, id = Text(pupilId), newName](QSqlDatabase& server) {
+            return RenameOnServer(server, id, newName, renamed.get());
+        }) ||
+        !*renamed) {
         return false;
     }
-    QSqlQuery update(database_);
-    update.prepare(
-        QStringLiteral("UPDATE pupils SET name = ? WHERE id = CAST(? AS uuid) RETURNING class"));
-    update.addBindValue(newName);
-    update.addBindValue(Text(pupilId));
-    if (!update.exec() || !update.next()) {
-        database_.rollback();
-        return false;
+    // The copy follows by id, whatever names it still holds from before.
+    Pupil renamedPupil{pupilId, name, server_.schoolClass.toStdString()};
+    for (const Pupil& kept : outbox_.Pupils()) {
+        if (kept.id == pupilId) {
+            renamedPupil.schoolClass = kept.schoolClass;
+        }
     }
-    const std::string schoolClass = Text(update.value(0));
-    update.finish();
-    if (!database_.commit()) {
-        database_.rollback();
-        return false;
-    }
-    outbox_.KeepPupil({pupilId, name, schoolClass});
+    outbox_.KeepPupil(renamedPupil);
     return true;
 }
 
 bool ServerPupilRecord::RemovePupil(const std::string& pupilId) {
-    if (!ReachServer()) {
-        return false;
-    }
-    // The answers go with the pupil (ON DELETE CASCADE), in the same statement.
-    QSqlQuery remove(database_);
-    remove.prepare(QStringLiteral("DELETE FROM pupils WHERE id = CAST(? AS uuid)"));
-    remove.addBindValue(Text(pupilId));
-    if (!remove.exec()) {
-        LoseServer(remove.lastError());
+    if (!OnServer(
+            [id = Text(pupilId)](QSqlDatabase& server) { return RemoveOnServer(server, id); })) {
         return false;
     }
     return outbox_.RemovePupil(pupilId);
@@ -252,81 +354,25 @@ bool ServerPupilRecord::RecordAnswer(const RecordedAnswer& answer, const FactSta
     return true;
 }
 
-std::vector<ServerAnswer> ServerPupilRecord::AnswersOnServer(const std::string& pupilId,
-                                                             bool* reached) {
-    std::vector<ServerAnswer> answers;
-    *reached = false;
-    if (!ReachServer()) {
-        return answers;
-    }
-    QSqlQuery query(database_);
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1 FROM answers a WHERE a.pupil_id = CAST(? AS uuid) "
-                                 "ORDER BY %2")
-                      .arg(ServerAnswerColumns(), ReplayOrder()));
-    query.addBindValue(Text(pupilId));
-    if (!query.exec()) {
-        LoseServer(query.lastError());
-        return answers;
-    }
-    while (query.next()) {
-        if (std::optional<ServerAnswer> answer = ServerAnswerOfRow(query)) {
-            answers.push_back(std::move(*answer));
-        }
-    }
-    *reached = true;
-    return answers;
-}
-
-std::vector<ServerAnswer> ServerPupilRecord::WaitingNotOnServer(const std::string& pupilId) {
-    std::vector<ServerAnswer> waiting;
-    QStringList ids;
-    for (RecordedAnswer& answer : outbox_.UnsentAnswers(pupilId)) {
-        const QDateTime moment = QDateTime::fromString(Text(answer.answeredAt), Qt::ISODateWithMs);
-        const std::optional<std::int32_t> day = AnsweredDay(Text(answer.answeredAt));
-        if (!moment.isValid() || !day) {
-            continue;
-        }
-        ids << Text(answer.id);
-        waiting.push_back({std::move(answer), *day, moment.toMSecsSinceEpoch(),
-                           moment.toMSecsSinceEpoch() * 1000});
-    }
-    if (waiting.empty()) {
-        return waiting;
-    }
-    // The sender may have sent some a moment ago and not yet struck them from the outbox.
-    QSqlQuery sent(database_);
-    sent.setForwardOnly(true);
-    sent.prepare(
-        QStringLiteral("SELECT CAST(id AS text) FROM answers WHERE id = ANY (CAST(? AS uuid[]))"));
-    sent.addBindValue(QLatin1Char('{') + ids.join(QLatin1Char(',')) + QLatin1Char('}'));
-    if (!sent.exec()) {
-        LoseServer(sent.lastError());
-        return waiting;
-    }
-    std::set<std::string> onServer;
-    while (sent.next()) {
-        onServer.insert(Text(sent.value(0)));
-    }
-    std::erase_if(waiting, [&onServer](const ServerAnswer& replayed) {
-        return onServer.contains(replayed.answer.id);
-    });
-    return waiting;
-}
-
 std::vector<FactState> ServerPupilRecord::Facts(const std::string& pupilId) {
-    bool reached = false;
-    std::vector<ServerAnswer> answers = AnswersOnServer(pupilId, &reached);
-    if (!reached) {
+    QStringList waitingIds;
+    std::vector<ServerAnswer> waiting = Replayable(outbox_.UnsentAnswers(pupilId), &waitingIds);
+    const auto found = std::make_shared<PupilOnServer>();
+    if (!OnServer([found, pupilId, waitingIds](QSqlDatabase& server) {
+            const QSqlError error = AnswersOnServer(server, pupilId, &found->answers);
+            return error.type() != QSqlError::NoError
+                       ? error
+                       : AlreadySent(server, waitingIds, &found->alreadySent);
+        })) {
         return outbox_.Facts(pupilId);
     }
     // Those still waiting here count too. Every machine replays the same answers in the same
     // order: the moment given (the server's order within one moment).
-    std::vector<ServerAnswer> waiting = WaitingNotOnServer(pupilId);
-    const bool serverAlone = waiting.empty();
-    const auto onServer = static_cast<std::int64_t>(answers.size());
-    const std::int64_t lastMicros = answers.empty() ? 0 : answers.back().microsSinceEpoch;
-    if (!serverAlone) {
+    std::vector<ServerAnswer>& answers = found->answers;
+    std::erase_if(waiting, [&found](const ServerAnswer& replayed) {
+        return found->alreadySent.contains(replayed.answer.id);
+    });
+    if (!waiting.empty()) {
         std::move(waiting.begin(), waiting.end(), std::back_inserter(answers));
         std::stable_sort(answers.begin(), answers.end(),
                          [](const ServerAnswer& left, const ServerAnswer& right) {
@@ -334,20 +380,15 @@ std::vector<FactState> ServerPupilRecord::Facts(const std::string& pupilId) {
                          });
     }
     FactReplay replay(quick_);
-    for (const ServerAnswer& answer : answers) {
-        replay.Add(answer.answer, answer.day);
+    for (const ServerAnswer& replayed : answers) {
+        replay.Add(replayed.answer, replayed.day);
     }
-    std::vector<FactState> facts = std::move(replay).WithMedians();
-    if (serverAlone) {
-        // Worked out from the server's answers alone: kept there for the class table.
-        KeepFactPlaces(database_, quick_, {{pupilId, facts, onServer, lastMicros}});
-    }
-    return facts;
+    return std::move(replay).WithMedians();
 }
 
 std::optional<std::map<std::string, PupilRecord::ClassMember>> ServerPupilRecord::ClassPlaces(
     const std::vector<std::string>& pupilIds, std::int32_t firstDay) {
-    if (!ReachServer()) {
+    if (!sending_ || status_->problem() != ServerProblem::kNone) {
         return std::nullopt;  // pupil by pupil, from what this machine knows
     }
     // A pupil with answers still waiting here is replayed with them, pupil by pupil.
@@ -360,7 +401,9 @@ std::optional<std::map<std::string, PupilRecord::ClassMember>> ServerPupilRecord
                  [&waiting](const std::string& id) { return !waiting.contains(id); });
     // Read on a thread of its own, over a connection of its own, while this thread goes on
     // drawing the windows: pupils whose places must first be replayed in full (the first time,
-    // or after an answer that came late) take seconds. Clicks and keys wait until it is done.
+    // or after an answer that came late) take seconds, longer than the sender's thread may be
+    // held. Clicks and keys wait until it is done; a statement is given up after a while, and
+    // the class is then counted pupil by pupil.
     std::optional<std::map<std::string, ClassMember>> members;
     QEventLoop waitingForTheServer;
     std::thread reader([&] {
@@ -369,6 +412,8 @@ std::optional<std::map<std::string, PupilRecord::ClassMember>> ServerPupilRecord
             QSqlDatabase database = AddServerConnection(server_.connection);
             name = database.connectionName();
             if (database.open()) {
+                QSqlQuery limit(database);
+                limit.exec(QStringLiteral("SET statement_timeout = '20s'"));
                 members = ReadClassPlaces(database, read, quick_, firstDay);
             }
             database.close();
@@ -383,26 +428,23 @@ std::optional<std::map<std::string, PupilRecord::ClassMember>> ServerPupilRecord
 
 PupilRecord::Activity ServerPupilRecord::ActivitySince(const std::string& pupilId,
                                                        std::int32_t firstDay) {
-    if (!ReachServer()) {
+    QStringList waitingIds;
+    const std::vector<ServerAnswer> waiting =
+        Replayable(outbox_.UnsentAnswers(pupilId), &waitingIds);
+    const auto found = std::make_shared<PupilOnServer>();
+    if (!OnServer([found, id = Text(pupilId), waitingIds](QSqlDatabase& server) {
+            const QSqlError error = DaysOnServer(server, id, &found->answersOn);
+            return error.type() != QSqlError::NoError
+                       ? error
+                       : AlreadySent(server, waitingIds, &found->alreadySent);
+        })) {
         return outbox_.ActivitySince(pupilId, firstDay);
     }
-    // Answers a day, counted by the server; the days are those of the machines they were given on.
-    QSqlQuery query(database_);
-    query.setForwardOnly(true);
-    query.prepare(
-        QStringLiteral("SELECT answered_day, count(*) FROM answers "
-                       "WHERE pupil_id = CAST(? AS uuid) GROUP BY answered_day"));
-    query.addBindValue(Text(pupilId));
-    if (!query.exec()) {
-        LoseServer(query.lastError());
-        return outbox_.ActivitySince(pupilId, firstDay);
-    }
-    std::map<std::int32_t, int> answersOn;
-    while (query.next()) {
-        answersOn[query.value(0).toInt()] += query.value(1).toInt();
-    }
-    for (const ServerAnswer& waiting : WaitingNotOnServer(pupilId)) {
-        ++answersOn[waiting.day];
+    std::map<std::int32_t, int>& answersOn = found->answersOn;
+    for (const ServerAnswer& replayed : waiting) {
+        if (!found->alreadySent.contains(replayed.answer.id)) {
+            ++answersOn[replayed.day];
+        }
     }
     Activity activity;
     for (const auto& [day, answers] : answersOn) {
