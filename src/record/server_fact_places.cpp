@@ -115,15 +115,16 @@ bool Run(QSqlQuery& query, QSqlError* error) {
 
 }  // namespace
 
-bool MakeFactPlaceTables(QSqlDatabase& database) {
+bool FactPlaceTablesThere(QSqlDatabase& database) {
     QSqlQuery found(database);
-    if (!found.exec(QStringLiteral("SELECT to_regclass('fact_places') IS NOT NULL AND "
-                                   "to_regclass('fact_replays') IS NOT NULL AND "
-                                   "to_regclass('answer_counts') IS NOT NULL")) ||
-        !found.next()) {
-        return false;
-    }
-    if (found.value(0).toBool()) {
+    return found.exec(QStringLiteral("SELECT to_regclass('fact_places') IS NOT NULL AND "
+                                     "to_regclass('fact_replays') IS NOT NULL AND "
+                                     "to_regclass('answer_counts') IS NOT NULL")) &&
+           found.next() && found.value(0).toBool();
+}
+
+bool MakeFactPlaceTables(QSqlDatabase& database) {
+    if (FactPlaceTablesThere(database)) {
         return true;
     }
     QSqlQuery step(database);

@@ -30,6 +30,8 @@ namespace tallimo {
 // worked out by other rules are neither read nor overwritten.
 constexpr int kScheduleRules = 1;
 
+// Whether the tables are there (one look, no transaction needed).
+bool FactPlaceTablesThere(QSqlDatabase& database);
 // Makes the tables where they are missing and the role may, inside the caller's transaction
 // (a savepoint keeps a refusal from spoiling it). False when they are not there.
 bool MakeFactPlaceTables(QSqlDatabase& database);

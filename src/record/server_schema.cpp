@@ -135,7 +135,7 @@ ServerSchemaState PrepareServerSchema(QSqlDatabase& database, QSqlError* error) 
     }
     if (*found == kServerSchemaVersion) {
         // Tables this version adds beside them, where they are missing and the role may.
-        if (database.transaction()) {
+        if (!FactPlaceTablesThere(database) && database.transaction()) {
             if (MakeFactPlaceTables(database)) {
                 database.commit();
             } else {
