@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The next problem for a pupil with a long record: the due one chosen from 10,000 answers' worth
-// of problems, or a fresh draw through the real builders, drawn again while the pupil knows it.
+// of problems, or a fresh draw through the real builders, drawn again while the pupil met it.
 // The drill asks this once per problem, so it must stay well under a millisecond.
 #include <benchmark/benchmark.h>
 
@@ -11,7 +11,6 @@
 #include "generation/level_book.h"
 #include "generation/number_set.h"
 #include "null_drill_view.h"
-#include "practice/level_allows.h"
 #include "practice/next_problem.h"
 #include "practice/pupil_schedule.h"
 
@@ -49,7 +48,7 @@ std::vector<FactState> RecordOf(int answers, Operation operation, int firstLow, 
 }
 
 // A pupil who knows every Easy product and has none due: every fresh draw is drawn again twenty
-// times, the slowest way to a problem.
+// times before a problem met before is chosen, the slowest way to a problem.
 std::vector<FactState> EveryEasyProductKnown() {
     std::vector<FactState> facts;
     for (int a = 1; a <= 9; ++a) {
@@ -87,7 +86,8 @@ const std::vector<Pupil>& Pupils() {
 }
 
 // The drill's choice of the next problem: due first (at most three in a row), else a fresh draw
-// through the builders, drawn again while the pupil knows it. Argument: the pupil in Pupils().
+// through the builders, drawn again while it lands on a problem the pupil met, else one met
+// before. Argument: the pupil in Pupils().
 void BM_NextProblemForAPupilWithTenThousandAnswers(benchmark::State& state) {
     const Pupil& pupil = Pupils()[static_cast<std::size_t>(state.range(0))];
     PupilSchedule schedule(pupil.facts);
@@ -98,27 +98,17 @@ void BM_NextProblemForAPupilWithTenThousandAnswers(benchmark::State& state) {
     drill.answerStyle = kMultipleChoice;
     NullView view;
     NoYield yield;
-    const auto allowed = [&](const DrillProblem& problem) {
-        return LevelAllows(problem, pupil.operation, pupil.difficulty, &book);
-    };
     std::optional<DrillProblem> shown;
     std::int64_t fresh = 0;
     for (auto _ : state) {
-        const std::optional<DrillProblem> due = schedule.NextDue(kToday, allowed, shown);
-        drill.repeatProblem = due;
-        BuildNextProblem(drill, &book, view, yield);
-        for (int again = 0; !due && again < kMostRedrawsOfKnown &&
-                            schedule.DrawAgain(drill.question.problem, shown);
-             ++again) {
-            BuildNextProblem(drill, &book, view, yield);
-        }
+        const bool newTurn = BuildPupilProblem(drill, &book, schedule, kToday, shown, view, yield);
         shown = drill.question.problem;
-        schedule.NoteAsked(*shown, !due);
-        fresh += due ? 0 : 1;
+        schedule.NoteAsked(*shown, newTurn);
+        fresh += newTurn ? 1 : 0;
     }
     state.SetLabel(std::string(pupil.label) + ", " + std::to_string(pupil.facts.size()) +
                    " problems met; target under 1 ms");
-    state.counters["fresh draws"] =
+    state.counters["new fact turns"] =
         benchmark::Counter(static_cast<double>(fresh), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_NextProblemForAPupilWithTenThousandAnswers)

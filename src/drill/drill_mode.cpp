@@ -17,7 +17,6 @@
 #include "drill/remembered_choices.h"
 #include "drill/who_is_practising.h"
 #include "language/school_notation.h"
-#include "practice/level_allows.h"
 #include "practice/next_problem.h"
 #include "practice/spoken_problem.h"
 #include "record/pupil_record_holder.h"
@@ -98,7 +97,8 @@ void DrillMode::connectDrillControls() {
     form_.control<QLabel>(kPractisingLabel)->installEventFilter(this);
     OnClick(form_.control<QPushButton>(kMyProgressButton), this, [this] {
         if (practice_ != nullptr && practice_->pupil()) {
-            emit progressAsked(QString::fromStdString(practice_->pupil()->id));
+            emit progressAsked(QString::fromStdString(practice_->pupil()->id),
+                               ChoiceCode(form_.control<QComboBox>(kOperationList)));
         }
     });
 }
@@ -330,30 +330,9 @@ void DrillMode::recordAnswer(const QString& given, bool right) {
     practice_->answered(answer, options_.quickEnough);
 }
 
-bool DrillMode::scheduleNextProblem(DrillState& state,
-                                    const std::optional<DrillProblem>& justShown) {
-    if (practice_ == nullptr || !practice_->recording() || !options_.practiseWhatEachNeeds ||
-        !IsLevelCode(state.operation, state.difficulty)) {
-        return false;
-    }
-    const auto operation = static_cast<Operation>(state.operation);
-    const auto difficulty = static_cast<Difficulty>(state.difficulty);
-    LevelBook* levels = levels_.get();
-    state.repeatProblem = practice_->nextDue(
-        [&](const DrillProblem& problem) {
-            return LevelAllows(problem, operation, difficulty, levels);
-        },
-        justShown);
-    return true;
-}
-
-void DrillMode::drawAgainWhileKnown(DrillState& state,
-                                    const std::optional<DrillProblem>& justShown) {
-    for (int tries = 0;
-         tries < kMostRedrawsOfKnown && practice_->drawAgain(state.question.problem, justShown);
-         ++tries) {
-        BuildNextProblem(state, levels_.get(), form_, yield_);
-    }
+bool DrillMode::schedulesNextProblem(const DrillState& state) const {
+    return practice_ != nullptr && practice_->recording() && options_.practiseWhatEachNeeds &&
+           IsLevelCode(state.operation, state.difficulty);
 }
 
 void DrillMode::holdFocusWhileHiding(const QStringList& names) {
@@ -432,14 +411,16 @@ bool DrillMode::buildNextProblem() {
         state.repeatProblem =
             chooser_(firstOfDrill ? std::nullopt : std::optional<AskedQuestion>(state.question));
     }
-    // A named pupil's due problems come after the missed ones of this drill.
-    const bool scheduled = !state.repeatProblem && scheduleNextProblem(state, justShown);
+    // A named pupil's schedule chooses after the missed ones of this drill.
+    const bool scheduled = !state.repeatProblem && schedulesNextProblem(state);
     bool shown = true;
+    bool newTurnTaken = false;
     try {
-        const bool fresh = !state.repeatProblem;
-        BuildNextProblem(state, levels_.get(), form_, yield_);
-        if (scheduled && fresh) {
-            drawAgainWhileKnown(state, justShown);
+        if (scheduled) {
+            newTurnTaken =
+                practice_->buildScheduledProblem(state, levels_.get(), justShown, form_, yield_);
+        } else {
+            BuildNextProblem(state, levels_.get(), form_, yield_);
         }
     } catch (const BuildCancelled&) {
         // The program is ending or the problem screen was left; the build has unwound and
@@ -454,7 +435,7 @@ bool DrillMode::buildNextProblem() {
         focusAnswer();
         emit questionAsked(state.question);
         if (practice_ != nullptr && practice_->recording()) {
-            practice_->asked(state.question.problem);
+            practice_->asked(state.question.problem, newTurnTaken);
             practice_->problemShown();
         }
         if (options_.readAloud) {

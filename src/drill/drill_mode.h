@@ -91,8 +91,9 @@ class DrillMode final : public QObject {
     // The pupil answered the question on screen: before the wrong-answer message, and before the
     // next problem is chosen and built.
     void answerGiven(const tallimo::GivenAnswer& answer);
-    // "My progress" was clicked for the pupil practising.
-    void progressAsked(const QString& pupilId);
+    // "My progress" was clicked for the pupil practising; operation: the drill state's code of
+    // the operation chosen on the set-up screen, the one the pupil practises.
+    void progressAsked(const QString& pupilId, int operation);
 
   private:
     void exerciseClicked();
@@ -104,10 +105,8 @@ class DrillMode final : public QObject {
     void fitPupilName();
     // The answer just given, for the pupil's record.
     void recordAnswer(const QString& given, bool right);
-    // The pupil's schedule may choose the problem to build next; true when it did.
-    bool scheduleNextProblem(DrillState& state, const std::optional<DrillProblem>& justShown);
-    // A fresh draw the pupil knows already, or the one just asked, is drawn again a few times.
-    void drawAgainWhileKnown(DrillState& state, const std::optional<DrillProblem>& justShown);
+    // True when the pupil's schedule chooses the next problem.
+    bool schedulesNextProblem(const DrillState& state) const;
     // The level's name as the record keeps it.
     std::string levelName(const DrillState& state) const;
     void startClicked();

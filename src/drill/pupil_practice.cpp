@@ -5,6 +5,7 @@
 #include <QUuid>
 
 #include "practice/local_day.h"
+#include "practice/next_problem.h"
 #include "record/pupil_record_holder.h"
 
 namespace tallimo {
@@ -118,26 +119,19 @@ void PupilPractice::writeWaiting() {
     waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(written));
 }
 
-std::optional<DrillProblem> PupilPractice::nextDue(
-    const std::function<bool(const DrillProblem&)>& allowed,
-    const std::optional<DrillProblem>& justShown) const {
+bool PupilPractice::buildScheduledProblem(DrillState& state, LevelBook* levels,
+                                          const std::optional<DrillProblem>& justShown,
+                                          DrillView& view, BuildYield& yield) const {
     if (!schedule_) {
-        return std::nullopt;
-    }
-    return schedule_->NextDue(calendar_.Today(), allowed, justShown);
-}
-
-bool PupilPractice::drawAgain(const DrillProblem& drawn,
-                              const std::optional<DrillProblem>& justShown) const {
-    if (!schedule_) {
+        BuildNextProblem(state, levels, view, yield);
         return false;
     }
-    return schedule_->Knows(drawn) || (justShown && drawn == *justShown);
+    return BuildPupilProblem(state, levels, *schedule_, calendar_.Today(), justShown, view, yield);
 }
 
-void PupilPractice::asked(const DrillProblem& problem) {
+void PupilPractice::asked(const DrillProblem& problem, bool newTurnTaken) {
     if (schedule_) {
-        schedule_->NoteAsked(problem, schedule_->Find(problem) == nullptr);
+        schedule_->NoteAsked(problem, newTurnTaken);
     }
 }
 

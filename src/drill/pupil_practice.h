@@ -7,7 +7,6 @@
 
 #include <QElapsedTimer>
 #include <QString>
-#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -17,7 +16,11 @@
 
 namespace tallimo {
 
+class BuildYield;
+class DrillView;
+class LevelBook;
 class PupilRecordHolder;
+struct DrillState;
 
 // The machine's local calendar day.
 class LocalCalendar final : public Calendar {
@@ -63,13 +66,13 @@ class PupilPractice {
     // Answers given but not in the record yet.
     std::size_t unwritten() const { return waiting_.size(); }
 
-    // The schedule's choice of the next problem: a due one the level allows, if one should come.
-    std::optional<DrillProblem> nextDue(const std::function<bool(const DrillProblem&)>& allowed,
-                                        const std::optional<DrillProblem>& justShown) const;
-    // Whether a fresh draw should be drawn again: the pupil knows it, or it was just asked.
-    bool drawAgain(const DrillProblem& drawn, const std::optional<DrillProblem>& justShown) const;
-    // Every problem asked, however it was chosen.
-    void asked(const DrillProblem& problem);
+    // Builds the next problem as the pupil's schedule chooses it (practice/next_problem.h);
+    // returns true when it was a new fact's turn. Only while recording, at a level of the drill.
+    bool buildScheduledProblem(DrillState& state, LevelBook* levels,
+                               const std::optional<DrillProblem>& justShown, DrillView& view,
+                               BuildYield& yield) const;
+    // Every problem asked, however it was chosen; newTurnTaken as buildScheduledProblem said.
+    void asked(const DrillProblem& problem, bool newTurnTaken);
 
   private:
     // Writes the waiting answers, oldest first, until one fails.

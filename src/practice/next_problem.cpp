@@ -4,7 +4,9 @@
 #include "generation/division_builder.h"
 #include "generation/exercise_builder.h"
 #include "generation/level_book.h"
+#include "practice/level_allows.h"
 #include "practice/level_drill.h"
+#include "practice/pupil_schedule.h"
 
 namespace tallimo {
 
@@ -82,6 +84,42 @@ void BuildNextProblem(DrillState& s, LevelBook* levels, DrillView& view, BuildYi
         return;
     }
     BuildNextProblem(s, view, yield);
+}
+
+bool BuildPupilProblem(DrillState& s, LevelBook* levels, const PupilSchedule& schedule,
+                       std::int32_t today, const std::optional<DrillProblem>& justShown,
+                       DrillView& view, BuildYield& yield) {
+    const auto operation = static_cast<Operation>(s.operation);
+    const auto difficulty = static_cast<Difficulty>(s.difficulty);
+    const ProblemAllowed allowed = [&](const DrillProblem& problem) {
+        return LevelAllows(problem, operation, difficulty, levels);
+    };
+    const auto ask = [&](const NextChoice& choice) {
+        s.repeatProblem = choice.problem;
+        BuildNextProblem(s, levels, view, yield);
+        s.repeatProblem.reset();
+    };
+    const NextChoice choice = schedule.ChooseNext(today, allowed, justShown);
+    if (choice.kind != NextKind::kNew) {
+        ask(choice);
+        return false;
+    }
+    s.repeatProblem.reset();
+    BuildNextProblem(s, levels, view, yield);
+    for (int again = 0;
+         again < kMostRedrawsForNew && !schedule.IsNew(s.question.problem, justShown); ++again) {
+        BuildNextProblem(s, levels, view, yield);
+    }
+    if (!schedule.IsNew(s.question.problem, justShown)) {
+        // Every draw landed on a fact met before: the level has few or no new ones left, and a
+        // fact met before comes in the schedule's order rather than as chance has it.
+        const NextChoice instead =
+            schedule.ChooseNext(today, allowed, justShown, NewFacts::kNoneFound);
+        if (instead.kind != NextKind::kNew) {
+            ask(instead);
+        }
+    }
+    return true;
 }
 
 }  // namespace tallimo

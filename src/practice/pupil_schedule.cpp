@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <array>
 
-#include "generation/drill_state.h"
-
 namespace tallimo {
 
 namespace {
@@ -28,12 +26,13 @@ std::int64_t MedianEstimate(std::int64_t estimate, int answersBefore, std::int64
     return estimate + step;
 }
 
-bool SameDividend(const DrillProblem& a, const DrillProblem& b) {
-    return a.operation == kDivision && b.operation == kDivision && a.first == b.first;
-}
-
-bool FollowsItself(const DrillProblem& problem, const std::optional<DrillProblem>& before) {
-    return before && (problem == *before || SameDividend(problem, *before));
+// The fact with a day after today (a clock that was once set ahead) read as today: it was
+// answered or moved up today, so it moves up again from tomorrow.
+FactState AsOfToday(const FactState& fact, std::int32_t today) {
+    FactState read = fact;
+    read.lastAnsweredDay = std::min(read.lastAnsweredDay, today);
+    read.lastPromotedDay = std::min(read.lastPromotedDay, today);
+    return read;
 }
 
 }  // namespace
@@ -54,12 +53,17 @@ FactState AfterAnswer(const std::optional<FactState>& before, const RecordedAnsw
                       QuickEnough quick, std::int32_t today) {
     const bool quickAndRight = answer.correct && IsQuickEnough(answer.milliseconds, quick);
     FactState after;
+    // A right answer before the due day neither moves the problem up nor puts its due day off:
+    // asked early again and again, it would otherwise never come due and never move up.
+    bool early = false;
     if (before) {
-        after = *before;
+        after = AsOfToday(*before, today);
         after.box = BoxWithinRange(after.box);
+        early = answer.correct && DueDay(after, today) > today;
         if (!answer.correct) {
             after.box = kFirstBox;
-        } else if (quickAndRight && after.box < kLastBox && after.lastPromotedDay < today) {
+        } else if (!early && quickAndRight && after.box < kLastBox &&
+                   after.lastPromotedDay < today) {
             ++after.box;
             after.lastPromotedDay = today;
         }
@@ -75,29 +79,31 @@ FactState AfterAnswer(const std::optional<FactState>& before, const RecordedAnsw
     } else {
         ++after.wrong;
     }
-    after.lastAnsweredDay = today;
+    if (!early) {
+        after.lastAnsweredDay = today;
+    }
     after.lastAnsweredAt = answer.answeredAt;
     return after;
 }
 
-std::int32_t DueDay(const FactState& fact) {
+std::int32_t DueDay(const FactState& fact, std::int32_t today) {
+    // Read as of today without a copy: the schedule asks this of every fact a pupil met.
+    const std::int32_t answered = std::min(fact.lastAnsweredDay, today);
+    const std::int32_t promoted = std::min(fact.lastPromotedDay, today);
     const int box = BoxWithinRange(fact.box);
     // In box 5 a right answer given on a later day than the step up there has held for weeks.
-    if (box == kLastBox && fact.lastAnsweredDay > fact.lastPromotedDay) {
-        return fact.lastAnsweredDay + kDaysUntilDueOnceSettled;
+    if (box == kLastBox && answered > promoted) {
+        return answered + kDaysUntilDueOnceSettled;
     }
-    return fact.lastAnsweredDay + kDaysUntilDue[static_cast<std::size_t>(box)];
+    return answered + kDaysUntilDue[static_cast<std::size_t>(box)];
+}
+
+int BoxOf(const FactState& fact) {
+    return BoxWithinRange(fact.box);
 }
 
 bool IsKnown(const FactState& fact) {
     return fact.box >= 4;
-}
-
-std::size_t PupilSchedule::ProblemHash::operator()(const DrillProblem& problem) const {
-    std::size_t hash = problem.operation * 4u + problem.missing;
-    hash = hash * 1000003u ^ static_cast<std::size_t>(problem.first);
-    hash = hash * 1000003u ^ static_cast<std::size_t>(problem.second);
-    return hash;
 }
 
 PupilSchedule::PupilSchedule(std::vector<FactState> facts) : facts_(std::move(facts)) {
@@ -122,55 +128,19 @@ void PupilSchedule::Update(const FactState& fact) {
     }
 }
 
-std::optional<DrillProblem> PupilSchedule::NextDue(
-    std::int32_t today, const std::function<bool(const DrillProblem&)>& allowed,
-    const std::optional<DrillProblem>& justShown) const {
-    if (askedSinceNew_ >= kDueBeforeNew) {
-        return std::nullopt;
-    }
-    // One pass, asking the level only about a problem that would come before the best so far:
-    // a pupil's thousands of problems cost a handful of those questions.
-    const FactState* best = nullptr;
-    std::int32_t bestDue = 0;
-    for (const FactState& fact : facts_) {
-        const std::int32_t due = DueDay(fact);
-        if (due > today) {
-            continue;
-        }
-        const int box = BoxWithinRange(fact.box);
-        if (best != nullptr) {
-            const int bestBox = BoxWithinRange(best->box);
-            if (box > bestBox || (box == bestBox && due >= bestDue)) {
-                continue;
-            }
-        }
-        if (FollowsItself(fact.problem, justShown) || FollowsItself(fact.problem, lastAsked_) ||
-            !allowed(fact.problem)) {
-            continue;
-        }
-        best = &fact;
-        bestDue = due;
-    }
-    if (best == nullptr) {
-        return std::nullopt;
-    }
-    return best->problem;
+NextChoice PupilSchedule::ChooseNext(std::int32_t today, const ProblemAllowed& allowed,
+                                     const std::optional<DrillProblem>& justShown,
+                                     NewFacts newFacts) const {
+    return tallimo::ChooseNext(facts_, today, allowed, recent_, justShown, newFacts);
 }
 
-void PupilSchedule::NoteAsked(const DrillProblem& problem, bool wasNew) {
-    askedSinceNew_ = wasNew ? 0 : askedSinceNew_ + 1;
-    lastAsked_ = problem;
+bool PupilSchedule::IsNew(const DrillProblem& drawn,
+                          const std::optional<DrillProblem>& justShown) const {
+    return Find(drawn) == nullptr && !(justShown && drawn == *justShown);
 }
 
-bool PupilSchedule::Knows(const DrillProblem& problem) const {
-    const FactState* fact = Find(problem);
-    return fact != nullptr && IsKnown(*fact);
-}
-
-bool PupilSchedule::DrawAgain(const DrillProblem& drawn,
-                              const std::optional<DrillProblem>& justShown) const {
-    return Knows(drawn) || (justShown && drawn == *justShown) ||
-           (lastAsked_ && drawn == *lastAsked_);
+void PupilSchedule::NoteAsked(const DrillProblem& problem, bool newTurnTaken) {
+    recent_.Asked(problem, newTurnTaken || Find(problem) == nullptr);
 }
 
 }  // namespace tallimo

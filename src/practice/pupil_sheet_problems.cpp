@@ -17,10 +17,6 @@ struct Candidate {
     std::int32_t dueDay;
 };
 
-int BoxWithin(int box) {
-    return std::clamp(box, kFirstBox, kLastBox);
-}
-
 // Due before learning; among the due, the lowest box and then the longest overdue (the earliest
 // due day); among the learning, the lowest box and then the soonest due, which is the same order.
 bool ComesFirst(const Candidate& a, const Candidate& b) {
@@ -38,12 +34,12 @@ std::vector<DrillProblem> PupilSheetProblems(
     }
     std::vector<Candidate> candidates;
     for (const FactState& fact : facts) {
-        const std::int32_t dueDay = DueDay(fact);
+        const std::int32_t dueDay = DueDay(fact, today);
         const bool due = dueDay <= today;
         if (!due && IsKnown(fact)) {
             continue;  // known and not due: a fresh draw serves the pupil better
         }
-        candidates.push_back({&fact, due, BoxWithin(fact.box), dueDay});
+        candidates.push_back({&fact, due, BoxOf(fact), dueDay});
     }
     // Stable, so problems alike in every respect keep the record's order.
     std::stable_sort(candidates.begin(), candidates.end(), ComesFirst);

@@ -49,12 +49,40 @@ const QStringList kVersion1 = {
         " PRIMARY KEY (pupil_id, operation, first_number, second_number, missing))"),
 };
 
+// A fact never moved up a box keeps NULL as its last_promoted_day, where version 1 kept the
+// smallest 32-bit number. SQLite cannot loosen a column's NOT NULL in place: the table is made
+// anew and its rows copied.
+const QStringList kVersion2 = {
+    QStringLiteral(
+        "CREATE TABLE facts_2 ("
+        " pupil_id TEXT NOT NULL REFERENCES pupils(id) ON DELETE CASCADE,"
+        " operation TEXT NOT NULL"
+        "  CHECK (operation IN ('addition', 'subtraction', 'multiplication', 'division')),"
+        " first_number INTEGER NOT NULL,"
+        " second_number INTEGER NOT NULL,"
+        " missing INTEGER NOT NULL CHECK (missing IN (0, 1, 2)),"
+        " box INTEGER NOT NULL CHECK (box BETWEEN 1 AND 5),"
+        " last_answered_day INTEGER NOT NULL,"
+        " last_promoted_day INTEGER,"
+        " times_right INTEGER NOT NULL,"
+        " times_wrong INTEGER NOT NULL,"
+        " last_answered_at TEXT NOT NULL,"
+        " PRIMARY KEY (pupil_id, operation, first_number, second_number, missing))"),
+    QStringLiteral("INSERT INTO facts_2 SELECT pupil_id, operation, first_number, second_number,"
+                   " missing, box, last_answered_day, NULLIF(last_promoted_day, -2147483648),"
+                   " times_right, times_wrong, last_answered_at FROM facts"),
+    QStringLiteral("DROP TABLE facts"),
+    QStringLiteral("ALTER TABLE facts_2 RENAME TO facts"),
+};
+
 }  // namespace
 
 QStringList SchemaUpgradeFrom(int version) {
     switch (version) {
         case 0:
             return kVersion1;
+        case 1:
+            return kVersion2;
         default:
             return {};
     }

@@ -11,7 +11,7 @@
 
 namespace tallimo {
 
-constexpr int kRecordSchemaVersion = 1;
+constexpr int kRecordSchemaVersion = 2;
 
 // The statements that take a file of the version given to the next one, in order.
 QStringList SchemaUpgradeFrom(int version);

@@ -2,6 +2,7 @@
 #include "record/sqlite_pupil_record.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -12,6 +13,7 @@
 #include <map>
 #include <tuple>
 
+#include "practice/pupil_schedule.h"
 #include "record/answered_day.h"
 #include "record/private_file.h"
 #include "record/record_rows.h"
@@ -25,16 +27,6 @@ const QString kDriver = QStringLiteral("QSQLITE");
 // Long enough for another Tallimo on this machine to finish writing an answer; short enough that
 // a file some other program holds does not freeze the drill for long.
 const QString kBusyTimeout = QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000");
-
-// SQLite's own codes for a file that is not, or no longer, a sound database.
-constexpr int kSqliteCorrupt = 11;
-constexpr int kSqliteNotADatabase = 26;
-
-bool ShowsDamage(const QSqlError& error) {
-    bool isNumber = false;
-    const int code = error.nativeErrorCode().toInt(&isNumber) & 0xff;
-    return isNumber && (code == kSqliteCorrupt || code == kSqliteNotADatabase);
-}
 
 QString ConnectionNameForNewRecord() {
     static std::atomic<int> records{0};
@@ -88,8 +80,11 @@ class WriteTransaction {
 
 }  // namespace
 
-SqlitePupilRecord::SqlitePupilRecord(const QString& path, KeepsOutbox outbox)
-    : path_(path), outbox_(outbox), connectionName_(ConnectionNameForNewRecord()) {
+SqlitePupilRecord::SqlitePupilRecord(const QString& path, KeepsOutbox outbox, PageCheck check)
+    : path_(path),
+      outbox_(outbox),
+      connectionName_(ConnectionNameForNewRecord()),
+      pageCheck_(check) {
     health_ = Open();
     if (health_ == RecordHealth::kUnreadable) {
         CloseConnection();
@@ -97,6 +92,9 @@ SqlitePupilRecord::SqlitePupilRecord(const QString& path, KeepsOutbox outbox)
 }
 
 SqlitePupilRecord::~SqlitePupilRecord() {
+    if (pagesChecked_.valid()) {
+        pagesChecked_.wait();  // its connection goes with its thread
+    }
     CloseConnection();
 }
 
@@ -117,9 +115,19 @@ std::string SqlitePupilRecord::problemText() const {
         case RecordHealth::kUnreadable:
             break;
     }
-    return QCoreApplication::translate("PupilRecord",
-                                       "The pupils' record cannot be read, so nothing is recorded.")
-        .toStdString();
+    QString text = QCoreApplication::translate(
+        "PupilRecord", "The pupils' record cannot be read, so nothing is recorded.");
+    if (damaged_) {
+        //: Follows "The pupils' record cannot be read, so nothing is recorded." when the file is
+        //: damaged; %1 is the file's path.
+        text += QLatin1Char(' ') +
+                QCoreApplication::translate(
+                    "PupilRecord",
+                    "The file %1 is damaged. Keep it for a technician: once it is moved "
+                    "elsewhere, Tallimo starts a new record there.")
+                    .arg(QDir::toNativeSeparators(path_));
+    }
+    return text.toStdString();
 }
 
 RecordHealth SqlitePupilRecord::Open() {
@@ -127,6 +135,11 @@ RecordHealth SqlitePupilRecord::Open() {
         return RecordHealth::kUnreadable;
     }
     const QFileInfo file(path_);
+    // The user's standard folder holds every record of theirs: private even where an earlier
+    // version or another program left it open to others. A folder a caller chose is theirs.
+    if (file.absolutePath() == QFileInfo(DefaultPath()).absolutePath()) {
+        NarrowFolderToOwner(file.absolutePath());
+    }
     if (file.exists() ? !file.isFile() : !MakePrivateFileIfMissing(path_)) {
         return RecordHealth::kUnreadable;
     }
@@ -136,6 +149,13 @@ RecordHealth SqlitePupilRecord::Open() {
     }
     const std::optional<int> version = ReadVersion();
     if (!version) {
+        return RecordHealth::kUnreadable;
+    }
+    // Aside only where opening writes nothing: a sound file of this version, in WAL mode, with
+    // no outbox to be made.
+    const bool checkAside = pageCheck_ == PageCheck::kAside && *version == kRecordSchemaVersion &&
+                            outbox_ == KeepsOutbox::kNo && InWalMode();
+    if (!checkAside && !TakePageCheck(CheckEveryPage(database_))) {
         return RecordHealth::kUnreadable;
     }
     if (*version > kRecordSchemaVersion) {
@@ -149,6 +169,9 @@ RecordHealth SqlitePupilRecord::Open() {
     }
     if (outbox_ == KeepsOutbox::kYes && !MakeOutbox()) {
         return RecordHealth::kUnreadable;
+    }
+    if (checkAside) {
+        pagesChecked_ = CheckEveryPageAside(path_);
     }
     return RecordHealth::kWritable;
 }
@@ -169,17 +192,32 @@ void SqlitePupilRecord::CloseConnection() {
 std::optional<int> SqlitePupilRecord::ReadVersion() {
     QSqlQuery version(database_);
     if (!version.exec(QStringLiteral("PRAGMA user_version")) || !version.next()) {
+        damaged_ = ShowsDamage(version.lastError());
         return std::nullopt;
     }
     const int found = version.value(0).toInt();
     version.finish();
-    // Every page once: a file cut short or damaged inside shows here, before anything is written.
-    QSqlQuery check(database_);
-    if (!check.exec(QStringLiteral("PRAGMA quick_check")) || !check.next() ||
-        check.value(0).toString() != QStringLiteral("ok")) {
-        return std::nullopt;
-    }
     return found;
+}
+
+bool SqlitePupilRecord::InWalMode() {
+    QSqlQuery mode(database_);
+    return mode.exec(QStringLiteral("PRAGMA journal_mode")) && mode.next() &&
+           mode.value(0).toString().compare(QStringLiteral("wal"), Qt::CaseInsensitive) == 0;
+}
+
+bool SqlitePupilRecord::TakePageCheck(PagesFound found) {
+    damaged_ = damaged_ || found == PagesFound::kDamaged;
+    return found == PagesFound::kSound;
+}
+
+bool SqlitePupilRecord::Writable() {
+    if (pagesChecked_.valid() && !TakePageCheck(pagesChecked_.get()) &&
+        health_ != RecordHealth::kUnreadable) {
+        health_ = RecordHealth::kUnreadable;
+        CloseConnection();
+    }
+    return health_ == RecordHealth::kWritable;
 }
 
 bool SqlitePupilRecord::Configure() {
@@ -242,6 +280,7 @@ bool SqlitePupilRecord::Prepare(QSqlQuery& query, const QString& statement) {
     }
     if (ShowsDamage(query.lastError())) {
         health_ = RecordHealth::kUnreadable;
+        damaged_ = true;
     }
     return false;
 }
@@ -252,6 +291,7 @@ bool SqlitePupilRecord::Run(QSqlQuery& query) {
     }
     if (ShowsDamage(query.lastError())) {
         health_ = RecordHealth::kUnreadable;
+        damaged_ = true;
     }
     return false;
 }
@@ -281,7 +321,7 @@ bool SqlitePupilRecord::NameIsFree(const QString& name, const QString& exceptPup
 
 bool SqlitePupilRecord::AddPupil(const Pupil& pupil) {
     const QString name = Text(pupil.name);
-    if (health_ != RecordHealth::kWritable || pupil.id.empty() || name.trimmed().isEmpty()) {
+    if (pupil.id.empty() || name.trimmed().isEmpty() || !Writable()) {
         return false;
     }
     WriteTransaction transaction(database_);
@@ -300,7 +340,7 @@ bool SqlitePupilRecord::AddPupil(const Pupil& pupil) {
 
 bool SqlitePupilRecord::RenamePupil(const std::string& pupilId, const std::string& name) {
     const QString newName = Text(name);
-    if (health_ != RecordHealth::kWritable || newName.trimmed().isEmpty()) {
+    if (newName.trimmed().isEmpty() || !Writable()) {
         return false;
     }
     WriteTransaction transaction(database_);
@@ -347,7 +387,7 @@ void SqlitePupilRecord::EmptyWal() {
 }
 
 bool SqlitePupilRecord::RemovePupil(const std::string& pupilId) {
-    if (health_ != RecordHealth::kWritable) {
+    if (!Writable()) {
         return false;
     }
     {
@@ -433,8 +473,7 @@ bool SqlitePupilRecord::RecordAnswer(const RecordedAnswer& answer, const FactSta
     const QString factOperation = OperationWord(after.problem.operation);
     const QString answeredAt = Text(answer.answeredAt);
     const std::optional<std::int32_t> day = AnsweredDay(answeredAt);
-    if (health_ != RecordHealth::kWritable || operation.isEmpty() || factOperation.isEmpty() ||
-        !day) {
+    if (operation.isEmpty() || factOperation.isEmpty() || !day || !Writable()) {
         return false;
     }
     WriteTransaction transaction(database_);
@@ -501,7 +540,9 @@ bool SqlitePupilRecord::RecordAnswer(const RecordedAnswer& answer, const FactSta
     fact.addBindValue(static_cast<int>(after.problem.missing));
     fact.addBindValue(after.box);
     fact.addBindValue(after.lastAnsweredDay);
-    fact.addBindValue(after.lastPromotedDay);
+    // NULL for a problem never moved up a box (kNeverMovedUp): no day at all.
+    fact.addBindValue(after.lastPromotedDay == kNeverMovedUp ? QVariant()
+                                                             : QVariant(after.lastPromotedDay));
     fact.addBindValue(after.right);
     fact.addBindValue(after.wrong);
     fact.addBindValue(Text(after.lastAnsweredAt));
@@ -533,7 +574,9 @@ std::vector<FactState> SqlitePupilRecord::FactPlaces(const std::string& pupilId)
         fact.problem = *problem;
         fact.box = query.value(4).toInt();
         fact.lastAnsweredDay = query.value(5).toInt();
-        fact.lastPromotedDay = query.value(6).toInt();
+        // A file of an older version may still hold the smallest 32-bit number for NULL, which
+        // is kNeverMovedUp itself.
+        fact.lastPromotedDay = query.value(6).isNull() ? kNeverMovedUp : query.value(6).toInt();
         fact.right = query.value(7).toInt();
         fact.wrong = query.value(8).toInt();
         fact.lastAnsweredAt = Text(query.value(9));

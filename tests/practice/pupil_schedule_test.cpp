@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "generation/drill_state.h"
@@ -110,7 +111,8 @@ TEST(PupilSchedule, LaterAnswersMoveOneBoxUpOnceADayOrBackToTheFirst) {
         SCOPED_TRACE(::testing::Message()
                      << "box " << c.box << ", last up " << c.lastPromoted << ", correct "
                      << c.correct << ", " << c.milliseconds << " ms");
-        FactState before = Fact(Product(6, 7), c.box, kYesterday, c.lastPromoted);
+        // Answered long ago: due, whatever the box.
+        FactState before = Fact(Product(6, 7), c.box, kMonday - 30, c.lastPromoted);
         before.right = 4;
         before.wrong = 2;
         const FactState after =
@@ -124,33 +126,89 @@ TEST(PupilSchedule, LaterAnswersMoveOneBoxUpOnceADayOrBackToTheFirst) {
     }
 }
 
-TEST(PupilSchedule, KnownTakesRightAndQuickAnswersOnTwoDays) {
-    // One problem answered right and quick again and again: it climbs one box a day at most.
+TEST(PupilSchedule, KnownTakesRightAndQuickAnswersOnTheDaysTheProblemIsDue) {
+    // One problem answered right and quick again and again: it climbs one box a day at most, and
+    // only on or after its due day; answered early it stays where it is.
     struct Step {
         std::int32_t day;
         bool correct;
         int box;
-        bool known;
+        std::int32_t dueDay;
     };
     const Step steps[] = {
-        {kMonday, true, 3, false},     {kMonday, true, 3, false},
-        {kMonday, true, 3, false},     {kMonday + 1, true, 4, true},
-        {kMonday + 1, true, 4, true},  {kMonday + 1, false, 1, false},
-        {kMonday + 1, true, 1, false}, {kMonday + 2, true, 2, false},
-        {kMonday + 9, true, 3, false}, {kMonday + 10, true, 4, true},
-        {kMonday + 30, true, 5, true}, {kMonday + 31, true, 5, true},
+        {0, true, 3, 4},   {0, true, 3, 4},   {1, true, 3, 4},  // early: stays
+        {3, true, 3, 4},   {4, true, 4, 11},  {4, true, 4, 11},  {5, false, 1, 6},
+        {5, true, 1, 6},   {6, true, 2, 8},   {8, true, 3, 12},  {12, true, 4, 19},
+        {19, true, 5, 33}, {20, true, 5, 33}, {33, true, 5, 63},
     };
     std::optional<FactState> fact;
     for (const Step& step : steps) {
-        SCOPED_TRACE(::testing::Message()
-                     << "day " << step.day - kMonday << ", right " << step.correct);
+        SCOPED_TRACE(::testing::Message() << "day " << step.day << ", right " << step.correct);
         fact = AfterAnswer(fact, Answer(Product(8, 7), step.correct, 1'500),
-                           QuickEnough::kThreeSeconds, step.day);
+                           QuickEnough::kThreeSeconds, kMonday + step.day);
         EXPECT_EQ(fact->box, step.box);
-        EXPECT_EQ(IsKnown(*fact), step.known);
+        EXPECT_EQ(DueDay(*fact, kMonday + step.day), kMonday + step.dueDay);
+        EXPECT_EQ(IsKnown(*fact), step.box >= 4);
     }
-    EXPECT_EQ(fact->right, 11);
+    EXPECT_EQ(fact->right, 13);
     EXPECT_EQ(fact->wrong, 1);
+}
+
+TEST(PupilSchedule, ARightAnswerBeforeTheDueDayKeepsTheBoxAndTheDueDay) {
+    struct Case {
+        int box;
+        std::int32_t lastAnswered;  // days before today
+        bool correct;
+        std::int64_t milliseconds;
+        int boxAfter;
+        std::int32_t dueAfter;  // days after today
+    };
+    const Case cases[] = {
+        {2, 1, true, 1'000, 2, 1},  // due tomorrow: quick and right, yet asked early
+        {3, 3, true, 1'000, 3, 1},   {4, 0, true, 1'000, 4, 7},
+        {5, 13, true, 1'000, 5, 17},  // right again in box 5: thirty days from then
+        {1, 0, true, 9'000, 1, 1},    // missed today, right later the same day
+        {3, 3, false, 1'000, 1, 1},   // wrong: box 1 all the same
+        {3, 4, true, 1'000, 4, 7},    // on its due day it moves up
+        {3, 9, true, 1'000, 4, 7},    // overdue too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "box " << c.box << ", answered " << c.lastAnswered
+                                          << " days ago, right " << c.correct);
+        FactState before = Fact(Product(6, 8), c.box, kMonday - c.lastAnswered, kMonday - 20);
+        before.right = 3;
+        const FactState after =
+            AfterAnswer(before, Answer(Product(6, 8), c.correct, c.milliseconds),
+                        QuickEnough::kSixSeconds, kMonday);
+        EXPECT_EQ(after.box, c.boxAfter);
+        EXPECT_EQ(DueDay(after, kMonday), kMonday + c.dueAfter);
+        EXPECT_EQ(after.right, c.correct ? 4 : 3);
+        EXPECT_EQ(after.lastAnsweredAt, "2025-12-08T09:41:07Z");
+    }
+}
+
+TEST(PupilSchedule, ADayInTheFutureIsReadAsToday) {
+    // A clock once set a year ahead left the problem moved up and answered "next December".
+    constexpr std::int32_t kAhead = kMonday + 365;
+    FactState fact = Fact(Product(7, 6), 2, kAhead, kAhead);
+    // Its due day is not a year away but two days from today, as though answered today.
+    EXPECT_EQ(DueDay(fact, kMonday), kMonday + 2);
+    // Answered today it stays (it counts as moved up today) and its days come back to today.
+    fact = AfterAnswer(fact, Answer(Product(7, 6), true, 1'000), QuickEnough::kSixSeconds, kMonday);
+    EXPECT_EQ(fact.box, 2);
+    EXPECT_EQ(fact.lastAnsweredDay, kMonday);
+    EXPECT_EQ(fact.lastPromotedDay, kMonday);
+    // On its due day it moves up again, and again after that.
+    fact = AfterAnswer(fact, Answer(Product(7, 6), true, 1'000), QuickEnough::kSixSeconds,
+                       kMonday + 2);
+    EXPECT_EQ(fact.box, 3);
+    fact = AfterAnswer(fact, Answer(Product(7, 6), true, 1'000), QuickEnough::kSixSeconds,
+                       kMonday + 6);
+    EXPECT_EQ(fact.box, 4);
+    EXPECT_EQ(DueDay(fact, kMonday + 6), kMonday + 13);
+    // In box 5, a step up "in the future" does not hold back the thirty days either.
+    const FactState settled = Fact(Product(7, 7), 5, kMonday, kAhead);
+    EXPECT_EQ(DueDay(settled, kMonday), kMonday + 14);
 }
 
 TEST(PupilSchedule, OneAnswerAfterALongPauseHardlyMovesTheTimeEstimate) {
@@ -187,7 +245,7 @@ TEST(PupilSchedule, EachBoxIsDueAfterItsOwnNumberOfDays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "box " << c.box);
-        EXPECT_EQ(DueDay(Fact(Product(3, 4), c.box, kMonday, c.lastPromoted)),
+        EXPECT_EQ(DueDay(Fact(Product(3, 4), c.box, kMonday, c.lastPromoted), kMonday),
                   kMonday + c.daysUntilDue);
     }
 }
@@ -196,18 +254,18 @@ TEST(PupilSchedule, BoxFiveAnsweredRightOnALaterDayComesBackAfterThirtyDays) {
     std::optional<FactState> fact = Fact(Product(9, 9), 4, kMonday - 7, kMonday - 7);
     fact = AfterAnswer(fact, Answer(Product(9, 9), true, 800), QuickEnough::kSixSeconds, kMonday);
     ASSERT_EQ(fact->box, 5);
-    EXPECT_EQ(DueDay(*fact), kMonday + 14);
+    EXPECT_EQ(DueDay(*fact, kMonday), kMonday + 14);
     fact =
         AfterAnswer(fact, Answer(Product(9, 9), true, 800), QuickEnough::kSixSeconds, kMonday + 14);
-    EXPECT_EQ(DueDay(*fact), kMonday + 14 + 30);
+    EXPECT_EQ(DueDay(*fact, kMonday + 14), kMonday + 14 + 30);
     // Slow but right still counts as right there.
     fact = AfterAnswer(fact, Answer(Product(9, 9), true, 20'000), QuickEnough::kSixSeconds,
                        kMonday + 44);
     EXPECT_EQ(fact->box, 5);
-    EXPECT_EQ(DueDay(*fact), kMonday + 44 + 30);
+    EXPECT_EQ(DueDay(*fact, kMonday + 44), kMonday + 44 + 30);
     fact = AfterAnswer(fact, Answer(Product(9, 9), false, 800), QuickEnough::kSixSeconds,
                        kMonday + 74);
-    EXPECT_EQ(DueDay(*fact), kMonday + 75);
+    EXPECT_EQ(DueDay(*fact, kMonday + 74), kMonday + 75);
 }
 
 TEST(PupilSchedule, DueProblemsComeLowestBoxFirstThenLongestOverdueWithANewOneInEveryFour) {
@@ -221,64 +279,123 @@ TEST(PupilSchedule, DueProblemsComeLowestBoxFirstThenLongestOverdueWithANewOneIn
         Fact(Product(2, 6), 2, kMonday + 11),  // 13
         Fact(Product(2, 7), 1, kMonday + 14),  // 15: answered today
     });
-    // nullopt: a new problem's turn.
-    const std::vector<std::optional<DrillProblem>> expected = {
-        Product(2, 3), Product(2, 2), Product(2, 1), std::nullopt,
-        Product(2, 6), Product(2, 4), std::nullopt,  std::nullopt,
+    // Five of them are being learnt (boxes 1 and 2): one new one may come, and then no more.
+    const DrillProblem kNewOne = Product(11, 14);
+    const std::vector<NextChoice> expected = {
+        {NextKind::kDue, Product(2, 3)},
+        {NextKind::kDue, Product(2, 2)},
+        {NextKind::kDue, Product(2, 1)},
+        {NextKind::kNew, {}},
+        {NextKind::kDue, Product(2, 6)},
+        {NextKind::kDue, Product(2, 4)},
+        // Nothing due, six being learnt: what this drill has not asked yet, due soonest first,
+        // then what it asked longest ago.
+        {NextKind::kNotDue, Product(2, 7)},
+        {NextKind::kNotDue, Product(2, 5)},
+        {NextKind::kNotDue, Product(2, 3)},
+        {NextKind::kNotDue, Product(2, 2)},
     };
     std::optional<DrillProblem> shown;
     for (std::size_t turn = 0; turn < expected.size(); ++turn) {
         SCOPED_TRACE(::testing::Message() << "turn " << turn);
-        const std::optional<DrillProblem> due = schedule.NextDue(today, AnyProblem, shown);
-        ASSERT_EQ(due, expected[turn]);
-        // A due problem answered right and slow; a new one drawn fresh.
-        shown = due ? *due : Product(11, 11 + static_cast<std::int64_t>(turn));
-        schedule.NoteAsked(*shown, !due);
+        const NextChoice choice = schedule.ChooseNext(today, AnyProblem, shown);
+        ASSERT_EQ(choice.kind, expected[turn].kind);
+        // Each answered right and slow.
+        shown = choice.kind == NextKind::kNew ? kNewOne : choice.problem;
+        if (choice.kind != NextKind::kNew) {
+            ASSERT_EQ(choice.problem, expected[turn].problem);
+        }
+        schedule.NoteAsked(*shown, choice.kind == NextKind::kNew);
         schedule.Update(AfterAnswer(
             schedule.Find(*shown) ? std::optional(*schedule.Find(*shown)) : std::nullopt,
             Answer(*shown, true, 9'000), QuickEnough::kSixSeconds, today));
     }
-    EXPECT_EQ(schedule.facts().size(), 10u);  // three new ones met
+    EXPECT_EQ(schedule.facts().size(), 8u);  // one new one met
+    EXPECT_EQ(schedule.Find(Product(2, 5))->box, 4);
+}
+
+TEST(PupilSchedule, NewFactsComeOnlyWhileFewerThanSixAreBeingLearntAtTheLevelInForce) {
+    // Nothing is due: everything met was answered today.
+    struct Case {
+        std::vector<int> boxes;  // of Easy products met today
+        int mediumLearnt;        // Medium products in box 1 (another level)
+        NextKind next;
+    };
+    const Case cases[] = {
+        {{}, 0, NextKind::kNew},
+        {{1, 1, 2, 2, 1}, 0, NextKind::kNew},
+        {{1, 1, 2, 2, 1, 2}, 0, NextKind::kNotDue},
+        {{1, 1, 2, 2, 1, 3, 4, 5}, 0, NextKind::kNew},  // boxes 3 to 5 are not being learnt
+        {{1, 1, 2, 2, 1}, 9, NextKind::kNew},           // another level's facts do not count
+        {{3, 3, 3, 3, 3, 3, 3}, 0, NextKind::kNew},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.boxes.size() << " Easy facts, " << c.mediumLearnt << " Medium ones");
+        std::vector<FactState> facts;
+        for (std::size_t i = 0; i < c.boxes.size(); ++i) {
+            facts.push_back(
+                Fact(Product(3, static_cast<std::int64_t>(i) + 1), c.boxes[i], kMonday, kMonday));
+        }
+        for (int i = 0; i < c.mediumLearnt; ++i) {
+            facts.push_back(Fact(Product(20 + i, 3), 1, kMonday));
+        }
+        const PupilSchedule schedule(facts);
+        const auto easy = [](const DrillProblem& problem) {
+            return StandardLevelAllows(problem, kMultiplication, kEasy);
+        };
+        const NextChoice choice = schedule.ChooseNext(kMonday, easy, std::nullopt);
+        EXPECT_EQ(choice.kind, c.next);
+        // Even with room for new ones, when none can be found a fact met before comes.
+        const NextChoice noneNew =
+            schedule.ChooseNext(kMonday, easy, std::nullopt, NewFacts::kNoneFound);
+        EXPECT_EQ(noneNew.kind, c.boxes.empty() ? NextKind::kNew : NextKind::kNotDue);
+    }
 }
 
 TEST(PupilSchedule, NeverTheSameProblemTwiceRunning) {
     PupilSchedule schedule({Fact(Product(3, 3), 1, kMonday - 1),
                             Fact({kDivision, 36, 4}, 1, kMonday - 1),
                             Fact({kDivision, 36, 9}, 2, kMonday - 5)});
+    const auto next = [&](const std::optional<DrillProblem>& shown) {
+        const NextChoice choice = schedule.ChooseNext(kMonday, AnyProblem, shown);
+        EXPECT_EQ(choice.kind, NextKind::kDue);
+        return choice.problem;
+    };
     // The one due problem of the lowest box was just shown: the next one comes instead.
-    EXPECT_EQ(schedule.NextDue(kMonday, AnyProblem, Product(3, 3)),
-              (DrillProblem{kDivision, 36, 4}));
+    EXPECT_EQ(next(Product(3, 3)), (DrillProblem{kDivision, 36, 4}));
     // A division never follows one with its dividend.
-    EXPECT_EQ(schedule.NextDue(kMonday, AnyProblem, DrillProblem{kDivision, 36, 4}), Product(3, 3));
-    EXPECT_EQ(schedule.NextDue(kMonday, AnyProblem, DrillProblem{kDivision, 36, 6}), Product(3, 3));
+    EXPECT_EQ(next(DrillProblem{kDivision, 36, 4}), Product(3, 3));
+    EXPECT_EQ(next(DrillProblem{kDivision, 36, 6}), Product(3, 3));
 
     // The schedule remembers what it was told was asked, even when the caller forgets to say.
     schedule.NoteAsked(Product(3, 3), false);
-    EXPECT_EQ(schedule.NextDue(kMonday, AnyProblem, std::nullopt),
-              (DrillProblem{kDivision, 36, 4}));
+    EXPECT_EQ(next(std::nullopt), (DrillProblem{kDivision, 36, 4}));
 
     // Only the problem just shown is due: a new one comes rather than it again.
     PupilSchedule single({Fact(Product(3, 3), 1, kMonday - 1)});
-    EXPECT_EQ(single.NextDue(kMonday, AnyProblem, Product(3, 3)), std::nullopt);
-    EXPECT_TRUE(single.DrawAgain(Product(3, 3), Product(3, 3)));
-    EXPECT_FALSE(single.DrawAgain(Product(3, 4), Product(3, 3)));
+    EXPECT_EQ(single.ChooseNext(kMonday, AnyProblem, Product(3, 3)).kind, NextKind::kNew);
+    EXPECT_FALSE(single.IsNew(Product(3, 3), Product(3, 3)));
+    EXPECT_TRUE(single.IsNew(Product(3, 4), Product(3, 3)));
+    // And when no new one can be found, a new one is drawn all the same: the drill goes on.
+    EXPECT_EQ(single.ChooseNext(kMonday, AnyProblem, Product(3, 3), NewFacts::kNoneFound).kind,
+              NextKind::kNew);
 }
 
-TEST(PupilSchedule, AFreshDrawIsDrawnAgainOnlyWhileThePupilKnowsIt) {
+TEST(PupilSchedule, AFreshDrawIsNewOnlyWhenThePupilNeverMetIt) {
     PupilSchedule schedule({Fact(Product(2, 2), 4, kMonday), Fact(Product(2, 3), 5, kMonday),
                             Fact(Product(2, 4), 3, kMonday), Fact(Product(2, 5), 1, kMonday)});
     struct Case {
         DrillProblem drawn;
-        bool again;
+        bool isNew;
     };
     const Case cases[] = {
-        {Product(2, 2), true},  {Product(2, 3), true},  {Product(2, 4), false},
-        {Product(2, 5), false}, {Product(2, 6), false}, {{kMultiplication, 2, 2, 1}, false},
+        {Product(2, 2), false}, {Product(2, 3), false}, {Product(2, 4), false},
+        {Product(2, 5), false}, {Product(2, 6), true},  {{kMultiplication, 2, 2, 1}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.drawn.first << " x " << c.drawn.second);
-        EXPECT_EQ(schedule.Knows(c.drawn), c.again);
-        EXPECT_EQ(schedule.DrawAgain(c.drawn, std::nullopt), c.again);
+        EXPECT_EQ(schedule.IsNew(c.drawn, std::nullopt), c.isNew);
     }
 }
 
@@ -293,12 +410,14 @@ TEST(PupilSchedule, DueProblemsTheLevelNoLongerAllowsWait) {
     const auto medium = [](const DrillProblem& problem) {
         return LevelAllows(problem, kMultiplication, kMedium, nullptr);
     };
-    EXPECT_EQ(schedule.NextDue(kMonday, easy, std::nullopt), Product(4, 6));
-    EXPECT_EQ(schedule.NextDue(kMonday, easy, Product(4, 6)), Product(5, 6));
-    EXPECT_EQ(schedule.NextDue(kMonday, medium, std::nullopt), Product(12, 3));
-    EXPECT_EQ(schedule.NextDue(
-                  kMonday, [](const DrillProblem&) { return false; }, std::nullopt),
-              std::nullopt);
+    EXPECT_EQ(schedule.ChooseNext(kMonday, easy, std::nullopt).problem, Product(4, 6));
+    EXPECT_EQ(schedule.ChooseNext(kMonday, easy, Product(4, 6)).problem, Product(5, 6));
+    EXPECT_EQ(schedule.ChooseNext(kMonday, medium, std::nullopt).problem, Product(12, 3));
+    EXPECT_EQ(schedule
+                  .ChooseNext(
+                      kMonday, [](const DrillProblem&) { return false; }, std::nullopt)
+                  .kind,
+              NextKind::kNew);
     // They stay in the schedule for the day the level allows them again.
     EXPECT_NE(schedule.Find(Product(45, 6)), nullptr);
 }
@@ -328,13 +447,27 @@ TEST(PupilSchedule, AMonthOfDailyPracticeBringsBackWhatIsWeakAndLeavesWhatIsKnow
         }
     }
     std::size_t nextDraw = 0;
-    const auto drawFresh = [&](const std::optional<DrillProblem>& shown) {
+    // As the drill does: a new fact's turn draws afresh while the draw lands on a fact met
+    // before; when none is found, the schedule chooses among those met.
+    const auto next = [&](std::int32_t today, const std::optional<DrillProblem>& shown) {
+        const NextChoice choice = schedule.ChooseNext(today, allowed, shown);
+        if (choice.kind != NextKind::kNew) {
+            return choice;
+        }
         DrillProblem drawn = draws[nextDraw++ % draws.size()];
-        for (int again = 0; again < kMostRedrawsOfKnown && schedule.DrawAgain(drawn, shown);
-             ++again) {
+        for (int again = 0; again < kMostRedrawsForNew && !schedule.IsNew(drawn, shown); ++again) {
             drawn = draws[nextDraw++ % draws.size()];
         }
-        return drawn;
+        if (schedule.IsNew(drawn, shown)) {
+            return NextChoice{NextKind::kNew, drawn};
+        }
+        const NextChoice instead = schedule.ChooseNext(today, allowed, shown, NewFacts::kNoneFound);
+        return instead.kind != NextKind::kNew ? instead : NextChoice{NextKind::kNew, drawn};
+    };
+    const auto dueAndAllowed = [&](const FactState& fact, std::int32_t today,
+                                   const std::optional<DrillProblem>& shown) {
+        return DueDay(fact, today) <= today && allowed(fact.problem) &&
+               !(shown && fact.problem == *shown);
     };
 
     std::map<std::int32_t, std::vector<DrillProblem>> asked;
@@ -349,27 +482,37 @@ TEST(PupilSchedule, AMonthOfDailyPracticeBringsBackWhatIsWeakAndLeavesWhatIsKnow
             SCOPED_TRACE(::testing::Message() << "day " << day << ", turn " << turn);
             const std::int32_t today = calendar.Today();
             bool anyDue = false;
+            int learnt = 0;
             for (const FactState& fact : schedule.facts()) {
-                anyDue = anyDue || (DueDay(fact) <= today && !(shown && fact.problem == *shown));
+                anyDue = anyDue || dueAndAllowed(fact, today, shown);
+                learnt += fact.box <= 2 ? 1 : 0;
             }
-            const std::optional<DrillProblem> due = schedule.NextDue(today, allowed, shown);
-            const DrillProblem problem = due ? *due : drawFresh(shown);
-            if (due) {
+            const NextChoice choice = next(today, shown);
+            const DrillProblem problem = choice.problem;
+            const FactState* before = schedule.Find(problem);
+            if (choice.kind == NextKind::kDue) {
                 // The one asked is due, and no due problem the level allows comes before it.
-                const FactState& chosen = *schedule.Find(problem);
-                ASSERT_LE(DueDay(chosen), today);
+                ASSERT_LE(DueDay(*before, today), today);
                 for (const FactState& fact : schedule.facts()) {
-                    if (DueDay(fact) > today || (shown && fact.problem == *shown)) {
+                    if (!dueAndAllowed(fact, today, shown)) {
                         continue;
                     }
-                    EXPECT_TRUE(fact.box > chosen.box ||
-                                (fact.box == chosen.box && DueDay(fact) >= DueDay(chosen)))
+                    EXPECT_TRUE(
+                        fact.box > before->box ||
+                        (fact.box == before->box && DueDay(fact, today) >= DueDay(*before, today)))
                         << fact.problem.first << " x " << fact.problem.second << " waits";
                 }
             }
+            // Early only when nothing is due and no new fact may come.
+            if (choice.kind == NextKind::kNotDue) {
+                EXPECT_FALSE(anyDue);
+            }
+            if (before == nullptr) {
+                EXPECT_LT(learnt, kMostFactsBeingLearnt);
+            }
             ASSERT_FALSE(shown && problem == *shown);
             if (anyDue) {
-                newWhileDue.push_back(!due);
+                newWhileDue.push_back(before == nullptr);
                 const std::size_t n = newWhileDue.size();
                 if (n >= 4) {
                     EXPECT_LE(newWhileDue[n - 1] + newWhileDue[n - 2] + newWhileDue[n - 3] +
@@ -377,37 +520,29 @@ TEST(PupilSchedule, AMonthOfDailyPracticeBringsBackWhatIsWeakAndLeavesWhatIsKnow
                               1);
                 }
             }
-            schedule.NoteAsked(problem, !due);
-            const FactState* before = schedule.Find(problem);
-            schedule.Update(AfterAnswer(before ? std::optional(*before) : std::nullopt,
-                                        answers(problem), QuickEnough::kSixSeconds, today));
+            schedule.NoteAsked(problem, choice.kind == NextKind::kNew);
+            const RecordedAnswer answer = answers(problem);
+            const FactState after = AfterAnswer(before ? std::optional(*before) : std::nullopt,
+                                                answer, QuickEnough::kSixSeconds, today);
+            // A right answer before the due day never moves a problem up.
+            if (before != nullptr && DueDay(*before, today) > today && answer.correct) {
+                EXPECT_EQ(after.box, before->box);
+                EXPECT_EQ(DueDay(after, today), DueDay(*before, today));
+            }
+            schedule.Update(after);
             asked[today].push_back(problem);
             shown = problem;
         }
     }
 
-    // Day 0 met 7 x 1 to 7 x 9 and missed each; on day 1 the first three asked are three of them.
-    for (std::size_t turn = 0; turn < 3; ++turn) {
+    // Day 0 met six of the 7 times table and missed each, then worked on those six alone; on
+    // day 1 the first six asked are those six.
+    EXPECT_EQ((std::unordered_set<DrillProblem, DrillProblemHash>(asked[kMonday].begin(),
+                                                                  asked[kMonday].end())
+                   .size()),
+              6u);
+    for (std::size_t turn = 0; turn < 6; ++turn) {
         EXPECT_EQ(asked[kMonday + 1][turn].first, 7) << "turn " << turn;
-    }
-    // The 2 and 5 tables, known at once, come back only at the growing intervals of boxes 3, 4
-    // and 5: never drawn afresh once known, never asked before they are due.
-    std::map<std::pair<std::int64_t, std::int64_t>, std::vector<std::int32_t>> days;
-    for (const auto& [day, problems] : asked) {
-        for (const DrillProblem& problem : problems) {
-            days[{problem.first, problem.second}].push_back(day);
-        }
-    }
-    const std::int32_t gaps[] = {4, 7, 14};
-    for (const auto& [numbers, onDays] : days) {
-        if (numbers.first != 2 && numbers.first != 5) {
-            continue;
-        }
-        ASSERT_LE(onDays.size(), 4u) << numbers.first << " x " << numbers.second;
-        for (std::size_t i = 1; i < onDays.size(); ++i) {
-            EXPECT_GE(onDays[i] - onDays[i - 1], gaps[i - 1])
-                << numbers.first << " x " << numbers.second << ", time " << i;
-        }
     }
     // A month on, the 7 times table met early is learnt and known, every problem met has been
     // placed, and none sits in box 1 without having been missed last.

@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "generation/drill_state.h"
+#include "practice/pupil_schedule.h"
+#include "record/record_schema.h"
 #include "record/sqlite_pupil_record.h"
 #include "record_test_answers.h"
 #include "support/file_size_limit.h"
@@ -144,7 +146,78 @@ TEST_F(SqlitePupilRecordTest, ANewRecordIsPrivateWritableAndInWalMode) {
 
     RawConnection raw(Path());
     EXPECT_EQ(raw.Column(QStringLiteral("PRAGMA journal_mode")), QStringList{"wal"});
-    EXPECT_EQ(raw.Column(QStringLiteral("PRAGMA user_version")), QStringList{"1"});
+    EXPECT_EQ(raw.Column(QStringLiteral("PRAGMA user_version")), QStringList{"2"});
+}
+
+// A problem never moved up a box has no day for it: NULL in the file. A file of the first version
+// kept the smallest 32-bit number there; it is brought up to NULL and reads the same.
+TEST_F(SqlitePupilRecordTest, AProblemNeverMovedUpKeepsNoDayOfItsStepUp) {
+    const auto sixSevens = Problem(kMultiplication, 6, 7);
+    const auto sevenEights = Problem(kMultiplication, 7, 8);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(Path()).path()));
+    {
+        RawConnection raw(Path());
+        for (const QString& statement : SchemaUpgradeFrom(0)) {
+            ASSERT_TRUE(raw.Run(statement)) << statement.toStdString();
+        }
+        ASSERT_TRUE(raw.Run(QStringLiteral("PRAGMA user_version = 1")));
+        ASSERT_TRUE(
+            raw.Run(QStringLiteral("INSERT INTO pupils VALUES ('pupil-ana', 'Ana', NULL)")));
+        ASSERT_TRUE(raw.Run(
+            QStringLiteral("INSERT INTO facts VALUES ('pupil-ana', 'multiplication', 7, 8, 0, 1, "
+                           "%1, -2147483648, 0, 1, '2025-12-10T11:00:00Z')")
+                .arg(kMonday)));
+        ASSERT_TRUE(raw.Run(
+            QStringLiteral("INSERT INTO facts VALUES ('pupil-ana', 'multiplication', 6, 7, 0, 3, "
+                           "%1, %2, 2, 0, '2025-12-10T11:01:00Z')")
+                .arg(kMonday)
+                .arg(kMonday - 1)));
+    }
+    const auto readBack = [&] {
+        auto record = OpenRecord();
+        EXPECT_EQ(record->health(), RecordHealth::kWritable);
+        return SortedFacts(*record, "pupil-ana");
+    };
+    std::vector<FactState> facts = readBack();
+    ASSERT_EQ(facts.size(), 2u);
+    EXPECT_EQ(facts[0].problem, sixSevens);
+    EXPECT_EQ(facts[0].lastPromotedDay, kMonday - 1);
+    EXPECT_EQ(facts[1].problem, sevenEights);
+    EXPECT_EQ(facts[1].lastPromotedDay, kNeverMovedUp);
+    EXPECT_EQ(facts[1].box, 1);
+    EXPECT_EQ(facts[1].lastAnsweredAt, "2025-12-10T11:00:00Z");
+    {
+        RawConnection raw(Path());
+        EXPECT_EQ(raw.Column(QStringLiteral("PRAGMA user_version")), QStringList{"2"});
+        EXPECT_EQ(raw.Column(QStringLiteral("SELECT first_number || ' ' || "
+                                            "ifnull(last_promoted_day, 'NULL') FROM facts "
+                                            "ORDER BY first_number")),
+                  (QStringList{QStringLiteral("6 %1").arg(kMonday - 1), "7 NULL"}));
+    }
+
+    // A problem met wrongly is stored without a day; one moved up later gets its day.
+    const auto nineNines = Problem(kMultiplication, 9, 9);
+    {
+        auto record = OpenRecord();
+        FactState missed = Fact(nineNines, 1, kMonday, 0, 1);
+        missed.lastPromotedDay = kNeverMovedUp;
+        ASSERT_TRUE(record->RecordAnswer(Answer("a1", "pupil-ana", nineNines, false, 900, kMonday),
+                                         missed));
+        ASSERT_TRUE(
+            record->RecordAnswer(Answer("a2", "pupil-ana", sevenEights, true, 900, kMonday + 1),
+                                 Fact(sevenEights, 2, kMonday + 1, 1, 1)));
+    }
+    facts = readBack();
+    ASSERT_EQ(facts.size(), 3u);
+    EXPECT_EQ(facts[1].lastPromotedDay, kMonday + 1);
+    EXPECT_EQ(facts[2].problem, nineNines);
+    EXPECT_EQ(facts[2].lastPromotedDay, kNeverMovedUp);
+    RawConnection raw(Path());
+    EXPECT_EQ(raw.Column(QStringLiteral("SELECT first_number FROM facts "
+                                        "WHERE last_promoted_day IS NULL")),
+              QStringList{"9"});
+    EXPECT_EQ(raw.Column(QStringLiteral("SELECT count(*) FROM facts WHERE last_promoted_day < 0")),
+              QStringList{"0"});
 }
 
 // The tables are made in one transaction: a disk that fills up meanwhile, part-way or at the
@@ -189,6 +262,31 @@ TEST_F(SqlitePupilRecordTest, FoldersThatAreNotThereYetAreMade) {
     EXPECT_EQ(record.health(), RecordHealth::kWritable);
     EXPECT_EQ(ModeOf(QFileInfo(path).path()), 0700);
     EXPECT_EQ(ModeOf(path), 0600);
+}
+
+// A standard folder made open to others (0755) before is made private once the record is opened,
+// with its file there or not; a folder a caller chose is left as it is.
+TEST_F(SqlitePupilRecordTest, TheStandardFolderIsMadePrivateWhereItWasOpenToOthers) {
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder_.path()));
+    const QString standard = SqlitePupilRecord::DefaultPath();
+    const QString folder = QFileInfo(standard).path();
+    const QString chosen = folder_.path() + QStringLiteral("/chosen/pupils.sqlite");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(chosen).path()));
+    for (const bool fileThere : {false, true}) {
+        SCOPED_TRACE(fileThere ? "with the file there" : "without a file");
+        for (const QString& each : {folder, QFileInfo(chosen).path()}) {
+            ASSERT_EQ(::chmod(QFile::encodeName(each).constData(), 0755), 0);
+        }
+        SqlitePupilRecord record(standard);
+        SqlitePupilRecord elsewhere(chosen);
+        EXPECT_EQ(record.health(), RecordHealth::kWritable);
+        EXPECT_EQ(ModeOf(folder), 0700);
+        EXPECT_EQ(ModeOf(QFileInfo(chosen).path()), 0755);
+        EXPECT_TRUE(QFileInfo::exists(standard));
+    }
+    qputenv("XDG_DATA_HOME", saved);
 }
 
 TEST_F(SqlitePupilRecordTest, DefaultPathIsTheUsersDataFolder) {
@@ -596,10 +694,15 @@ TEST_F(SqlitePupilRecordTest, AFileThatCannotBeReadIsLeftAsItWas) {
         ASSERT_GT(Read(Path()).size(), 4096 * 4);
         c.spoil(Path());
         const QByteArray spoilt = Read(Path());
+        // The message names the file and what a teacher can do.
+        const std::string damagedText =
+            std::string(kUnreadableText) + " The file " + Path().toStdString() +
+            " is damaged. Keep it for a technician: once it is moved elsewhere, Tallimo starts "
+            "a new record there.";
         {
             auto record = OpenRecord();
             EXPECT_EQ(record->health(), RecordHealth::kUnreadable);
-            EXPECT_EQ(record->problemText(), kUnreadableText);
+            EXPECT_EQ(record->problemText(), damagedText);
             EXPECT_TRUE(record->Pupils().empty());
             EXPECT_TRUE(record->Facts("pupil-ana").empty());
             EXPECT_EQ(record->ActivitySince("pupil-ana", 0).lastDay, -1);
@@ -611,7 +714,37 @@ TEST_F(SqlitePupilRecordTest, AFileThatCannotBeReadIsLeftAsItWas) {
                                      Fact(problem, 3, kMonday, 1, 0)));
         }
         EXPECT_EQ(Read(Path()), spoilt);
+        // Checked aside, the first write waits for the check and is refused all the same.
+        for (const bool addFirst : {true, false}) {
+            SqlitePupilRecord record(Path(), KeepsOutbox::kNo, PageCheck::kAside);
+            const auto problem = Problem(kAddition, 1, 1);
+            if (addFirst) {
+                EXPECT_FALSE(record.AddPupil({"pupil-ben", "Ben", ""}));
+            } else {
+                EXPECT_FALSE(
+                    record.RecordAnswer(Answer("new", "pupil-ana", problem, true, 800, kMonday),
+                                        Fact(problem, 3, kMonday, 1, 0)));
+            }
+            EXPECT_FALSE(record.RenamePupil("pupil-ana", "Anna"));
+            EXPECT_EQ(record.health(), RecordHealth::kUnreadable);
+            EXPECT_EQ(record.problemText(), damagedText);
+        }
+        EXPECT_EQ(Read(Path()), spoilt);
     }
+}
+
+// A sound record checked aside is used at once, and written once the check is done.
+TEST_F(SqlitePupilRecordTest, ASoundRecordCheckedAsideIsReadAtOnceAndWrittenAfterTheCheck) {
+    MakeRecordOfTwoPupils();
+    SqlitePupilRecord record(Path(), KeepsOutbox::kNo, PageCheck::kAside);
+    EXPECT_EQ(record.health(), RecordHealth::kWritable);
+    EXPECT_EQ(record.Pupils().size(), 2u);
+    ASSERT_TRUE(record.AddPupil({"pupil-cai", "Cai", ""}));
+    const auto problem = Problem(kAddition, 1, 1);
+    EXPECT_TRUE(record.RecordAnswer(Answer("a1", "pupil-cai", problem, true, 800, kMonday),
+                                    Fact(problem, 3, kMonday, 1, 0)));
+    EXPECT_EQ(record.Pupils().size(), 3u);
+    EXPECT_EQ(record.problemText(), "");
 }
 
 // A file another program holds locked: unreadable for now, untouched, and usable once free.
