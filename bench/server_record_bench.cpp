@@ -2,11 +2,12 @@
 // The pupils' record on a school's PostgreSQL server on this machine (a cluster of the bench's
 // own, tests/support/postgres_cluster.sh): an answer committed to the outbox (median), the time
 // from an answer to its row on the server, 40 machines each giving an answer every 2 s, and the
-// class table (30 pupils' activity) and a pupil's grids (their facts) against a server holding
-// 3,000,000 answers.
+// Progress window's class table (a class of 30 pupils with 10,000 answers each) and a pupil's
+// grids (their facts).
 //   tallimo_server_bench [--full]
 // The 40 machines run for 30 s by default; --full runs them for 5 minutes. TALLIMO_BENCH_ANSWERS
-// sets the number of answers loaded for the class table (3,000,000 by default; 0 leaves it out).
+// sets the number of answers loaded for the class table, 10,000 a pupil in classes of 30
+// (300,000 by default, one class; 0 leaves it out).
 #include <sys/stat.h>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -31,6 +32,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/progress_report.h"
 #include "generation/drill_state.h"
 #include "record/server_pupil_record.h"
 
@@ -235,9 +237,30 @@ void FortyMachines(const QString& folder, const QString& connection, int seconds
         Percentile(latencies, 0.95));
 }
 
+// The answers a class gives in a day, loaded by the server after every other answer: what the
+// places kept on the server have not met yet when a teacher opens the class table.
+void GiveADaysAnswers(Watch& watch, int pupils, int perPupil, int day) {
+    watch.Run(QStringLiteral(
+                  "INSERT INTO answers (id, pupil_id, operation, first_number, second_number, "
+                  "missing, given, correct, milliseconds, answered_at, answered_day, level, "
+                  "answer_style, machine) SELECT gen_random_uuid(), "
+                  "CAST(md5('pupil' || (n % %1)) AS uuid), 'multiplication', n % 10, "
+                  "(n / 7) % 10, 0, '42', (n % 7 <> 0)::int, 1000 + n % 5000, "
+                  "timestamptz '2026-11-01' + %3 * interval '1 day' + n * interval '1 second', "
+                  "20758 + %3, 'medium', 'typed', 'pc-1' FROM generate_series(0, %2) AS n")
+                  .arg(pupils)
+                  .arg(pupils * perPupil - 1)
+                  .arg(day));
+}
+
+double Median(std::vector<double> values) {
+    return Percentile(std::move(values), 0.5);
+}
+
 void ClassTableAndGrids(const QString& folder, const QString& connection, long answers) {
-    constexpr int kPupils = 1000;
+    constexpr int kAnswersAPupil = 10'000;
     constexpr int kClassSize = 30;
+    const int pupils = static_cast<int>(std::max(1L, answers / kAnswersAPupil));
     {
         // The tables made as a machine makes them, then loaded by the server itself.
         ServerPupilRecord maker(folder + QStringLiteral("/maker/outbox.sqlite"), {connection, {}},
@@ -251,7 +274,7 @@ void ClassTableAndGrids(const QString& folder, const QString& connection, long a
                              "CAST(md5('pupil' || n) AS uuid), 'Pupil ' || n, 'class ' || (n / %1) "
                              "FROM generate_series(0, %2) AS n")
                   .arg(kClassSize)
-                  .arg(kPupils - 1));
+                  .arg(pupils - 1));
     watch.Run(
         QStringLiteral("INSERT INTO answers (id, pupil_id, operation, first_number, second_number, "
                        "missing, given, correct, milliseconds, answered_at, answered_day, level, "
@@ -261,34 +284,67 @@ void ClassTableAndGrids(const QString& folder, const QString& connection, long a
                        "1000 + n % 5000, timestamptz '2026-09-01' + n * interval '5 seconds', "
                        "20697 + n / 17280, 'medium', 'typed', 'pc-' || (n % 40) "
                        "FROM generate_series(0, %2) AS n")
-            .arg(kPupils)
+            .arg(pupils)
             .arg(answers - 1));
     watch.Run(QStringLiteral("VACUUM ANALYZE answers"));
-    std::printf("loaded %ld answers of %d pupils in %.0f s\n", answers, kPupils,
+    std::printf("loaded %ld answers of %d pupils in %.0f s\n", answers, pupils,
                 static_cast<double>(loading.elapsed()) / 1000.0);
 
     ServerPupilRecord machine(folder + QStringLiteral("/classroom/outbox.sqlite"),
-                              {connection, QStringLiteral("class 7")}, QuickEnough::kSixSeconds);
+                              {connection, QStringLiteral("class 0")}, QuickEnough::kSixSeconds);
+    const int classSize = static_cast<int>(machine.Pupils().size());
+    // What the Progress window does on the window's thread: the class list, then the table.
+    const auto openClassTable = [&machine] {
+        QElapsedTimer took;
+        took.start();
+        ProgressReport report(machine, {}, 20760, 1);
+        report.classRows();
+        return static_cast<double>(took.nsecsElapsed()) / 1e6;
+    };
+    const double firstOpening = openClassTable();
     std::vector<double> tables;
+    for (int run = 0; run < 5; ++run) {
+        tables.push_back(openClassTable());
+    }
+    std::vector<double> afterADay;
+    for (int day = 0; day < 5; ++day) {
+        GiveADaysAnswers(watch, pupils, 40, day);
+        afterADay.push_back(openClassTable());
+    }
+    // Pupil by pupil, replaying every answer, as the class table did without places kept.
+    std::vector<double> replaying;
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer took;
+        took.start();
+        for (const Pupil& pupil : machine.Pupils()) {
+            machine.Facts(pupil.id);
+            machine.ActivitySince(pupil.id, 20757);
+        }
+        replaying.push_back(static_cast<double>(took.nsecsElapsed()) / 1e6);
+    }
     std::vector<double> grids;
+    const std::vector<Pupil> listed = machine.Pupils();
     for (int run = 0; run < 5; ++run) {
         QElapsedTimer took;
         took.start();
-        const std::vector<Pupil> pupils = machine.Pupils();
-        for (const Pupil& pupil : pupils) {
-            machine.ActivitySince(pupil.id, 20697);
-        }
-        tables.push_back(static_cast<double>(took.nsecsElapsed()) / 1e6);
-        took.restart();
-        machine.Facts(pupils.at(static_cast<std::size_t>(run)).id);
+        machine.Facts(listed.at(static_cast<std::size_t>(run) % listed.size()).id);
         grids.push_back(static_cast<double>(took.nsecsElapsed()) / 1e6);
     }
-    std::printf("class table (%d pupils' activity), median of 5: %.0f ms (goal < 300 ms)\n",
-                kClassSize, Percentile(tables, 0.5));
     std::printf(
-        "a pupil's grids (facts from %ld answers), median of 5: %.0f ms "
+        "class table of %d pupils, %d answers each, from the places kept, median of 5: "
+        "%.0f ms (goal < 300 ms)\n",
+        classSize, kAnswersAPupil, Median(tables));
+    std::printf(
+        "the same after a day's 40 new answers a pupil, median of 5 days: %.0f ms "
         "(goal < 300 ms)\n",
-        answers / kPupils, Percentile(grids, 0.5));
+        Median(afterADay));
+    std::printf("the first opening, with no places kept yet (once): %.0f ms\n", firstOpening);
+    std::printf(
+        "pupil by pupil, replaying every answer, median of 3: %.0f ms (%.0f times the "
+        "places kept)\n",
+        Median(replaying), Median(replaying) / std::max(Median(tables), 0.001));
+    std::printf("a pupil's grids (facts from %d answers), median of 5: %.0f ms (goal < 300 ms)\n",
+                kAnswersAPupil, Median(grids));
 }
 
 }  // namespace
@@ -313,7 +369,7 @@ int main(int argc, char* argv[]) {
     OutboxCommitAndArrival(home.path(), *connection);
     FortyMachines(home.path(), *connection, full ? 300 : 30);
     if (!loaded || answers > 0) {
-        ClassTableAndGrids(home.path(), *connection, loaded ? answers : 3'000'000);
+        ClassTableAndGrids(home.path(), *connection, loaded ? answers : 300'000);
     }
     Cluster({QStringLiteral("stop"), clusterFolder});
     return 0;

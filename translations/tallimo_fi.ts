@@ -1010,6 +1010,11 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
         </translation>
     </message>
     <message>
+        <source>There is a pupil called %1 already, in no class.</source>
+        <extracomment>Message when a pupil of no class, not listed on this machine, has the name; %1 is that pupil&apos;s name as listed.</extracomment>
+        <translation>Oppilas nimeltä %1 on jo olemassa, ilman luokkaa.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot;</source>
         <extracomment>A name or a column title quoted in a message; %1 is the text.</extracomment>
         <translation>”%1”</translation>
@@ -1036,6 +1041,11 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
             <numerusform>Ohitettiin %n yli 40 merkin pituinen: %1.</numerusform>
             <numerusform>Ohitettiin %n yli 40 merkin pituista: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>There is a pupil called %1 in class %2 already.</source>
+        <extracomment>Message when a pupil of another class has the name; %1 is that pupil&apos;s name as listed, %2 the class (as &quot;3B&quot;).</extracomment>
+        <translation>Luokalla %2 on jo oppilas nimeltä %1.</translation>
     </message>
 </context>
 <context>

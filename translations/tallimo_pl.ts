@@ -1017,6 +1017,11 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
         </translation>
     </message>
     <message>
+        <source>There is a pupil called %1 already, in no class.</source>
+        <extracomment>Message when a pupil of no class, not listed on this machine, has the name; %1 is that pupil&apos;s name as listed.</extracomment>
+        <translation>Jest już uczeń o imieniu %1, bez klasy.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot;</source>
         <extracomment>A name or a column title quoted in a message; %1 is the text.</extracomment>
         <translation>„%1”</translation>
@@ -1044,6 +1049,11 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
             <numerusform>Pominięto %n dłuższe niż 40 znaków: %1.</numerusform>
             <numerusform>Pominięto %n dłuższych niż 40 znaków: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>There is a pupil called %1 in class %2 already.</source>
+        <extracomment>Message when a pupil of another class has the name; %1 is that pupil&apos;s name as listed, %2 the class (as &quot;3B&quot;).</extracomment>
+        <translation>Jest już uczeń o imieniu %1 w klasie %2.</translation>
     </message>
 </context>
 <context>

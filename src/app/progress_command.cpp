@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/progress_command.h"
 
-#include <QFileInfo>
-#include <memory>
-
 #include "app/no_pupils_yet.h"
-#include "app/progress_window.h"
+#include "drill/drill_options.h"
 #include "practice/local_day.h"
-#include "record/sqlite_pupil_record.h"
+#include "record/pupil_record_holder.h"
 #include "settings/settings_store.h"
 #include "window/window_scale.h"
 
@@ -28,17 +25,20 @@ bool AsksForProgressAlone(const QStringList& arguments) {
     return arguments.mid(1).contains(QStringLiteral("--progress"));
 }
 
-int RunProgressAlone() {
+void ShowProgressAlone(const std::function<void(ProgressWindow&)>& show) {
     UseRememberedScale();
-    const QString path = SqlitePupilRecord::DefaultPath();
-    std::unique_ptr<PupilRecord> record;
-    if (QFileInfo::exists(path)) {
-        record = std::make_unique<SqlitePupilRecord>(path);
-    } else {
-        record = std::make_unique<NoPupilsYet>();
-    }
-    ProgressWindow window(*record, {}, LocalToday());
-    window.exec();
+    // The drill's own record: the school's server where the school's settings name one, with
+    // each pupil's schedule worked out as the drill would.
+    PupilRecordHolder holder;
+    holder.setQuickEnough(DrillOptions::Read(TheSettingsStore()).quickEnough);
+    NoPupilsYet none;
+    PupilRecord* record = holder.existing();
+    ProgressWindow window(record != nullptr ? *record : none, {}, LocalToday());
+    show(window);
+}
+
+int RunProgressAlone() {
+    ShowProgressAlone([](ProgressWindow& window) { window.exec(); });
     return 0;
 }
 

@@ -4,13 +4,20 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
+
+#include "app/progress_window.h"
 
 namespace tallimo {
 
 bool AsksForProgressAlone(const QStringList& arguments);
 
-// Shows the Progress window over the record in its usual place and returns once it is closed. A
-// machine with no record yet shows an empty class, and no file is made.
+// Makes the Progress window over the record the drill uses (the school's server where the
+// school's settings name one, else this machine's file) and hands it to show. A machine with no
+// record yet shows an empty class, and no file is made.
+void ShowProgressAlone(const std::function<void(ProgressWindow&)>& show);
+
+// Shows that window and returns once it is closed.
 int RunProgressAlone();
 
 }  // namespace tallimo

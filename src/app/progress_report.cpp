@@ -61,20 +61,37 @@ QString ProgressReport::summary(const std::string& pupilId, std::uint8_t operati
     return SummaryLine(progress.known, progress.learning, activity.answers, activity.days);
 }
 
-std::vector<ClassRow> ProgressReport::classRows() {
+const std::vector<ClassRow>& ProgressReport::classRows() {
+    if (classRows_) {
+        return *classRows_;
+    }
+    std::vector<std::string> ids;
+    ids.reserve(pupils_.size());
+    for (const Pupil& pupil : pupils_) {
+        ids.push_back(pupil.id);
+    }
+    // The whole class at once where the record can (a school's server counts it there).
+    std::map<std::string, PupilRecord::ClassMember> members =
+        record_.ClassPlaces(ids, weekStart_)
+            .value_or(std::map<std::string, PupilRecord::ClassMember>{});
     std::vector<ClassRow> rows;
     rows.reserve(pupils_.size());
     for (const Pupil& pupil : pupils_) {
-        // The counts need no median times: the record is spared reading every answer of the class.
-        const auto read = facts_.find(pupil.id);
-        const std::vector<FactState> pupilFacts =
-            read != facts_.end() ? read->second : record_.FactPlaces(pupil.id);
-        const FactCounts counts = CountFacts(pupilFacts);
+        PupilRecord::ClassMember member;
+        if (const auto found = members.find(pupil.id); found != members.end()) {
+            member = std::move(found->second);
+        } else {
+            // The counts need no median times: the record is spared reading every answer.
+            const auto read = facts_.find(pupil.id);
+            member.places = read != facts_.end() ? read->second : record_.FactPlaces(pupil.id);
+            member.answersSince = record_.ActivitySince(pupil.id, weekStart_).answers;
+        }
+        const FactCounts counts = CountFacts(member.places);
         rows.push_back({QString::fromStdString(pupil.name), counts.known, counts.learning,
-                        record_.ActivitySince(pupil.id, weekStart_).answers,
-                        LastAnsweredDay(pupilFacts)});
+                        member.answersSince, LastAnsweredDay(member.places)});
     }
-    return rows;
+    classRows_ = std::move(rows);
+    return *classRows_;
 }
 
 }  // namespace tallimo

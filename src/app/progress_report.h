@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,8 @@ class ProgressReport {
     // "Known: 42 · Learning: 17 · Answers in the last 7 days: 83 on 4 days" for one operation.
     QString summary(const std::string& pupilId, std::uint8_t operation);
 
-    std::vector<ClassRow> classRows();
+    // Read once, at the first asking.
+    const std::vector<ClassRow>& classRows();
 
     std::int32_t today() const { return today_; }
     std::int32_t weekStart() const { return weekStart_; }
@@ -42,6 +44,7 @@ class ProgressReport {
     std::vector<Pupil> pupils_;
     std::map<std::string, std::vector<FactState>> facts_;
     std::map<std::string, PupilRecord::Activity> lastSevenDays_;
+    std::optional<std::vector<ClassRow>> classRows_;
     std::int32_t today_;
     std::int32_t weekStart_;
 };

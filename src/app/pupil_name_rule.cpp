@@ -59,4 +59,20 @@ QString PupilNameFaultText(PupilNameFault fault, const QString& name,
     return {};
 }
 
+QString NameTakenText(const Pupil& holder) {
+    const QString name = QString::fromStdString(holder.name);
+    if (holder.schoolClass.empty()) {
+        //: Message when a pupil of no class, not listed on this machine, has the name; %1 is that
+        //: pupil's name as listed.
+        return QCoreApplication::translate("PupilsPage",
+                                           "There is a pupil called %1 already, in no class.")
+            .arg(name);
+    }
+    //: Message when a pupil of another class has the name; %1 is that pupil's name as listed, %2
+    //: the class (as "3B").
+    return QCoreApplication::translate("PupilsPage",
+                                       "There is a pupil called %1 in class %2 already.")
+        .arg(name, QString::fromStdString(holder.schoolClass));
+}
+
 }  // namespace tallimo

@@ -25,4 +25,8 @@ PupilNameFault CheckPupilName(const QString& name, const std::vector<Pupil>& oth
 QString PupilNameFaultText(PupilNameFault fault, const QString& name,
                            const std::vector<Pupil>& others);
 
+// Says which pupil, of which class, has the name the record refused (a pupil the list shown
+// leaves out: another class's).
+QString NameTakenText(const Pupil& holder);
+
 }  // namespace tallimo

@@ -274,9 +274,13 @@ void PupilsPage::addPupil() {
     }
     const Pupil pupil{NewPupilId().toStdString(), name.toStdString(), {}};
     if (!record->AddPupil(pupil)) {
-        //: Message when the record refused a new pupil (the disk is full, say).
-        ShowMessage(this,
-                    QCoreApplication::translate("PupilsPage", "The pupil could not be added."));
+        if (const std::optional<Pupil> holder = record->PupilNamed(pupil.name)) {
+            ShowMessage(this, NameTakenText(*holder));
+        } else {
+            //: Message when the record refused a new pupil (the disk is full, say).
+            ShowMessage(this,
+                        QCoreApplication::translate("PupilsPage", "The pupil could not be added."));
+        }
     }
     refresh(pupil.id);
 }
@@ -379,6 +383,7 @@ void PupilsPage::importClassList() {
     int skipped = list.blankLines;
     QStringList tooLong;
     int failed = 0;
+    QStringList takenElsewhere;
     for (const ClassListEntry& entry : list.entries) {
         const QString name = TrimmedPupilName(QString::fromStdString(entry.name));
         switch (CheckPupilName(name, known)) {
@@ -396,6 +401,8 @@ void PupilsPage::importClassList() {
         if (record->AddPupil(pupil)) {
             known.push_back(pupil);
             ++added;
+        } else if (const std::optional<Pupil> holder = record->PupilNamed(pupil.name)) {
+            takenElsewhere << NameTakenText(*holder);
         } else {
             ++failed;
         }
@@ -407,6 +414,10 @@ void PupilsPage::importClassList() {
         //: %n is their number.
         text += QLatin1Char(' ') + QCoreApplication::translate(
                                        "PupilsPage", "%n could not be added.", nullptr, failed);
+    }
+    takenElsewhere.removeDuplicates();
+    for (const QString& taken : takenElsewhere) {
+        text += QLatin1Char('\n') + taken;
     }
     ShowMessage(this, text);
 }

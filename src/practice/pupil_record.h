@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,6 +70,10 @@ class PupilRecord {
     // False when the store refuses (a name there already, a write that failed).
     virtual bool AddPupil(const Pupil& pupil) = 0;
     virtual bool RenamePupil(const std::string& pupilId, const std::string& name) = 0;
+    // The pupil of any class whose name this is (without the blanks around it, ignoring case):
+    // who stands in the way of a name the store refused. Nothing when none is, or where the class
+    // list shown is the whole list (the windows check names against it first).
+    virtual std::optional<Pupil> PupilNamed(const std::string& /*name*/) { return std::nullopt; }
     // The pupil and everything recorded of them, leaving no trace in the store's files.
     virtual bool RemovePupil(const std::string& pupilId) = 0;
 
@@ -94,6 +99,19 @@ class PupilRecord {
         std::int32_t lastDay = -1;
     };
     virtual Activity ActivitySince(const std::string& pupilId, std::int32_t firstDay) = 0;
+
+    // What the class table needs of each pupil: their facts' places (FactPlaces) and how many
+    // answers they gave from the day given on.
+    struct ClassMember {
+        std::vector<FactState> places;
+        int answersSince = 0;
+    };
+    // Those of the pupils given, read at once, for a store that has a quicker way than asking
+    // pupil by pupil; a pupil left out (or nothing at all) is asked for pupil by pupil.
+    virtual std::optional<std::map<std::string, ClassMember>> ClassPlaces(
+        const std::vector<std::string>& /*pupilIds*/, std::int32_t /*firstDay*/) {
+        return std::nullopt;
+    }
 };
 
 }  // namespace tallimo

@@ -14,6 +14,10 @@ QString FoldedName(const QString& name) {
 
 }  // namespace
 
+bool SamePupilName(const QString& one, const QString& other) {
+    return FoldedName(one) == FoldedName(other);
+}
+
 bool NameIsFreeAmong(QSqlQuery& idsAndNames, const QString& name, const QString& exceptPupilId) {
     const QString wanted = FoldedName(name);
     while (idsAndNames.next()) {

@@ -31,6 +31,9 @@ inline ProblemKey KeyOf(const DrillProblem& problem) {
     return {problem.operation, problem.first, problem.second, problem.missing};
 }
 
+// Whether two names are one pupil's: without the blanks around them, ignoring case.
+bool SamePupilName(const QString& one, const QString& other);
+
 // Whether no row of the executed query (id, name) other than exceptPupilId's holds the name,
 // compared without the blanks around it and ignoring case.
 bool NameIsFreeAmong(QSqlQuery& idsAndNames, const QString& name, const QString& exceptPupilId);

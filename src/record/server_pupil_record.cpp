@@ -2,6 +2,7 @@
 #include "record/server_pupil_record.h"
 
 #include <QDateTime>
+#include <QEventLoop>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -10,11 +11,13 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <thread>
 #include <tuple>
 
 #include "record/answered_day.h"
 #include "record/record_rows.h"
 #include "record/record_schema.h"
+#include "record/server_fact_places.h"
 #include "record/server_schema.h"
 
 namespace tallimo {
@@ -24,17 +27,10 @@ namespace {
 // Any number of Tallimo's own, fixed: two machines adding the same name take turns.
 constexpr qlonglong kClassListLock = 0x7461'6c6c'696d'6f32;
 
-// An answer with the local day it was given on and its moment, in the order of replaying.
-struct ReplayedAnswer {
-    RecordedAnswer answer;
-    std::int32_t day = 0;
-    std::int64_t msecsSinceEpoch = 0;
-};
-
 // What the server holds of a pupil: their answers (in the order given) or their answers a day,
 // and which of the answers still waiting here it has already.
 struct PupilOnServer {
-    std::vector<ReplayedAnswer> answers;
+    std::vector<ServerAnswer> answers;
     std::map<std::int32_t, int> answersOn;
     std::set<std::string> alreadySent;
 };
@@ -136,42 +132,38 @@ QSqlError RemoveOnServer(QSqlDatabase& server, const QString& pupilId) {
 
 // The pupil's answers on the server, in the order given.
 QSqlError AnswersOnServer(QSqlDatabase& server, const std::string& pupilId,
-                          std::vector<ReplayedAnswer>* answers) {
+                          std::vector<ServerAnswer>* answers) {
     QSqlQuery query(server);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        "SELECT CAST(id AS text), operation, first_number, second_number, missing, given, "
-        "correct, milliseconds, "
-        "to_char(answered_at AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'), "
-        "level, answer_style, answered_day, "
-        "CAST(floor(extract(epoch FROM answered_at) * 1000) AS bigint) "
-        "FROM answers WHERE pupil_id = CAST(? AS uuid) ORDER BY answered_at, received_at"));
+    query.prepare(QStringLiteral("SELECT %1 FROM answers a WHERE a.pupil_id = CAST(? AS uuid) "
+                                 "ORDER BY %2")
+                      .arg(ServerAnswerColumns(), ReplayOrder()));
     query.addBindValue(Text(pupilId));
     if (!query.exec()) {
         return query.lastError();
     }
     while (query.next()) {
-        const std::optional<std::uint8_t> operation = OperationFromWord(query.value(1).toString());
-        if (!operation) {
-            continue;
+        if (std::optional<ServerAnswer> answer = ServerAnswerOfRow(query)) {
+            answers->push_back(std::move(*answer));
         }
-        ReplayedAnswer replayed;
-        RecordedAnswer& answer = replayed.answer;
-        answer.id = Text(query.value(0));
-        answer.pupilId = pupilId;
-        answer.problem.operation = *operation;
-        answer.problem.first = query.value(2).toLongLong();
-        answer.problem.second = query.value(3).toLongLong();
-        answer.problem.missing = static_cast<std::uint8_t>(query.value(4).toInt());
-        answer.given = Text(query.value(5));
-        answer.correct = query.value(6).toInt() != 0;
-        answer.milliseconds = query.value(7).toLongLong();
-        answer.answeredAt = Text(query.value(8));
-        answer.level = Text(query.value(9));
-        answer.answerStyle = Text(query.value(10));
-        replayed.day = query.value(11).toInt();
-        replayed.msecsSinceEpoch = query.value(12).toLongLong();
-        answers->push_back(std::move(replayed));
+    }
+    return {};
+}
+
+// The pupil of any class with the name, where there is one.
+QSqlError PupilNamedOnServer(QSqlDatabase& server, const QString& name,
+                             std::optional<Pupil>* holder) {
+    QSqlQuery query(server);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT CAST(id AS text), name, class FROM pupils"));
+    if (!query.exec()) {
+        return query.lastError();
+    }
+    while (query.next()) {
+        if (SamePupilName(query.value(1).toString(), name)) {
+            *holder = Pupil{Text(query.value(0)), Text(query.value(1)), Text(query.value(2))};
+            break;
+        }
     }
     return {};
 }
@@ -216,8 +208,8 @@ QSqlError AlreadySent(QSqlDatabase& server, const QStringList& ids, std::set<std
 }
 
 // The answers waiting in the outbox, with their days and moments; their ids added to ids.
-std::vector<ReplayedAnswer> Replayable(std::vector<RecordedAnswer> unsent, QStringList* ids) {
-    std::vector<ReplayedAnswer> waiting;
+std::vector<ServerAnswer> Replayable(std::vector<RecordedAnswer> unsent, QStringList* ids) {
+    std::vector<ServerAnswer> waiting;
     for (RecordedAnswer& answer : unsent) {
         const QDateTime moment = QDateTime::fromString(Text(answer.answeredAt), Qt::ISODateWithMs);
         const std::optional<std::int32_t> day = AnsweredDay(Text(answer.answeredAt));
@@ -225,7 +217,8 @@ std::vector<ReplayedAnswer> Replayable(std::vector<RecordedAnswer> unsent, QStri
             continue;
         }
         *ids << Text(answer.id);
-        waiting.push_back({std::move(answer), *day, moment.toMSecsSinceEpoch()});
+        waiting.push_back({std::move(answer), *day, moment.toMSecsSinceEpoch(),
+                           moment.toMSecsSinceEpoch() * 1000});
     }
     return waiting;
 }
@@ -285,33 +278,25 @@ std::vector<Pupil> ServerPupilRecord::Pupils() {
 }
 
 void ServerPupilRecord::KeepAsLastRead(const std::vector<Pupil>& pupils) {
-    std::map<std::string, const Pupil*> onServer;
-    for (const Pupil& pupil : pupils) {
-        onServer.emplace(pupil.id, &pupil);
+    // As a whole, by id: a pupil removed on another machine goes here too, with anything waiting.
+    outbox_.ReplacePupils(pupils);
+}
+
+std::optional<Pupil> ServerPupilRecord::PupilNamed(const std::string& name) {
+    const auto holder = std::make_shared<std::optional<Pupil>>();
+    if (!OnServer([holder, name = Text(name)](QSqlDatabase& server) {
+            return PupilNamedOnServer(server, name, holder.get());
+        })) {
+        return std::nullopt;
     }
-    std::set<std::string> kept;
-    // Gone from the server (removed on another machine): gone here too, with anything waiting.
-    for (const Pupil& cached : outbox_.Pupils()) {
-        const auto found = onServer.find(cached.id);
-        if (found == onServer.end()) {
-            outbox_.RemovePupil(cached.id);
-            continue;
-        }
-        kept.insert(cached.id);
-        if (cached.name != found->second->name) {
-            outbox_.RenamePupil(cached.id, found->second->name);
-        }
-    }
-    for (const Pupil& pupil : pupils) {
-        if (!kept.contains(pupil.id)) {
-            outbox_.AddPupil(pupil);
-        }
-    }
+    return *holder;
 }
 
 bool ServerPupilRecord::AddPupil(const Pupil& given) {
     Pupil pupil = given;
-    if (pupil.schoolClass.empty()) {
+    // The machine's class, not a class list's column: a pupil of another class would never be
+    // shown here.
+    if (!server_.schoolClass.isEmpty() || pupil.schoolClass.empty()) {
         pupil.schoolClass = server_.schoolClass.toStdString();
     }
     if (pupil.id.empty() || Text(pupil.name).trimmed().isEmpty()) {
@@ -324,7 +309,7 @@ bool ServerPupilRecord::AddPupil(const Pupil& given) {
         !*added) {
         return false;
     }
-    outbox_.AddPupil(pupil);
+    outbox_.KeepPupil(pupil);
     return true;
 }
 
@@ -340,7 +325,14 @@ bool ServerPupilRecord::RenamePupil(const std::string& pupilId, const std::strin
         !*renamed) {
         return false;
     }
-    outbox_.RenamePupil(pupilId, name);
+    // The copy follows by id, whatever names it still holds from before.
+    Pupil renamedPupil{pupilId, name, server_.schoolClass.toStdString()};
+    for (const Pupil& kept : outbox_.Pupils()) {
+        if (kept.id == pupilId) {
+            renamedPupil.schoolClass = kept.schoolClass;
+        }
+    }
+    outbox_.KeepPupil(renamedPupil);
     return true;
 }
 
@@ -364,7 +356,7 @@ bool ServerPupilRecord::RecordAnswer(const RecordedAnswer& answer, const FactSta
 
 std::vector<FactState> ServerPupilRecord::Facts(const std::string& pupilId) {
     QStringList waitingIds;
-    std::vector<ReplayedAnswer> waiting = Replayable(outbox_.UnsentAnswers(pupilId), &waitingIds);
+    std::vector<ServerAnswer> waiting = Replayable(outbox_.UnsentAnswers(pupilId), &waitingIds);
     const auto found = std::make_shared<PupilOnServer>();
     if (!OnServer([found, pupilId, waitingIds](QSqlDatabase& server) {
             const QSqlError error = AnswersOnServer(server, pupilId, &found->answers);
@@ -376,41 +368,68 @@ std::vector<FactState> ServerPupilRecord::Facts(const std::string& pupilId) {
     }
     // Those still waiting here count too. Every machine replays the same answers in the same
     // order: the moment given (the server's order within one moment).
-    std::vector<ReplayedAnswer>& answers = found->answers;
-    std::erase_if(waiting, [&found](const ReplayedAnswer& replayed) {
+    std::vector<ServerAnswer>& answers = found->answers;
+    std::erase_if(waiting, [&found](const ServerAnswer& replayed) {
         return found->alreadySent.contains(replayed.answer.id);
     });
     if (!waiting.empty()) {
         std::move(waiting.begin(), waiting.end(), std::back_inserter(answers));
         std::stable_sort(answers.begin(), answers.end(),
-                         [](const ReplayedAnswer& left, const ReplayedAnswer& right) {
+                         [](const ServerAnswer& left, const ServerAnswer& right) {
                              return left.msecsSinceEpoch < right.msecsSinceEpoch;
                          });
     }
-    std::map<ProblemKey, std::size_t> factOf;
-    std::vector<FactState> facts;
-    std::vector<std::vector<std::int64_t>> times;
-    for (const ReplayedAnswer& replayed : answers) {
-        const RecordedAnswer& answer = replayed.answer;
-        const auto [place, isNew] = factOf.try_emplace(KeyOf(answer.problem), facts.size());
-        if (isNew) {
-            facts.push_back(AfterAnswer(std::nullopt, answer, quick_, replayed.day));
-            times.push_back({answer.milliseconds});
-        } else {
-            facts[place->second] = AfterAnswer(facts[place->second], answer, quick_, replayed.day);
-            times[place->second].push_back(answer.milliseconds);
+    FactReplay replay(quick_);
+    for (const ServerAnswer& replayed : answers) {
+        replay.Add(replayed.answer, replayed.day);
+    }
+    return std::move(replay).WithMedians();
+}
+
+std::optional<std::map<std::string, PupilRecord::ClassMember>> ServerPupilRecord::ClassPlaces(
+    const std::vector<std::string>& pupilIds, std::int32_t firstDay) {
+    if (!sending_ || status_->problem() != ServerProblem::kNone) {
+        return std::nullopt;  // pupil by pupil, from what this machine knows
+    }
+    // A pupil with answers still waiting here is replayed with them, pupil by pupil.
+    std::set<std::string> waiting;
+    for (const RecordedAnswer& answer : outbox_.UnsentAnswers({})) {
+        waiting.insert(answer.pupilId);
+    }
+    std::vector<std::string> read;
+    std::copy_if(pupilIds.begin(), pupilIds.end(), std::back_inserter(read),
+                 [&waiting](const std::string& id) { return !waiting.contains(id); });
+    // Read on a thread of its own, over a connection of its own, while this thread goes on
+    // drawing the windows: pupils whose places must first be replayed in full (the first time,
+    // or after an answer that came late) take seconds, longer than the sender's thread may be
+    // held. Clicks and keys wait until it is done; a statement is given up after a while, and
+    // the class is then counted pupil by pupil.
+    std::optional<std::map<std::string, ClassMember>> members;
+    QEventLoop waitingForTheServer;
+    std::thread reader([&] {
+        QString name;
+        {
+            QSqlDatabase database = AddServerConnection(server_.connection);
+            name = database.connectionName();
+            if (database.open()) {
+                QSqlQuery limit(database);
+                limit.exec(QStringLiteral("SET statement_timeout = '20s'"));
+                members = ReadClassPlaces(database, read, quick_, firstDay);
+            }
+            database.close();
         }
-    }
-    for (std::size_t index = 0; index < facts.size(); ++index) {
-        facts[index].medianMilliseconds = MedianMilliseconds(std::move(times[index]));
-    }
-    return facts;
+        QSqlDatabase::removeDatabase(name);
+        QMetaObject::invokeMethod(&waitingForTheServer, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    waitingForTheServer.exec(QEventLoop::ExcludeUserInputEvents);
+    reader.join();
+    return members;
 }
 
 PupilRecord::Activity ServerPupilRecord::ActivitySince(const std::string& pupilId,
                                                        std::int32_t firstDay) {
     QStringList waitingIds;
-    const std::vector<ReplayedAnswer> waiting =
+    const std::vector<ServerAnswer> waiting =
         Replayable(outbox_.UnsentAnswers(pupilId), &waitingIds);
     const auto found = std::make_shared<PupilOnServer>();
     if (!OnServer([found, id = Text(pupilId), waitingIds](QSqlDatabase& server) {
@@ -422,7 +441,7 @@ PupilRecord::Activity ServerPupilRecord::ActivitySince(const std::string& pupilI
         return outbox_.ActivitySince(pupilId, firstDay);
     }
     std::map<std::int32_t, int>& answersOn = found->answersOn;
-    for (const ReplayedAnswer& replayed : waiting) {
+    for (const ServerAnswer& replayed : waiting) {
         if (!found->alreadySent.contains(replayed.answer.id)) {
             ++answersOn[replayed.day];
         }

@@ -41,15 +41,22 @@ class ServerPupilRecord : public PupilRecord {
     std::string problemText() const override;
 
     std::vector<Pupil> Pupils() override;
+    // On a machine with a class the pupil joins that class, whatever class is given.
     bool AddPupil(const Pupil& pupil) override;
     bool RenamePupil(const std::string& pupilId, const std::string& name) override;
     bool RemovePupil(const std::string& pupilId) override;
+    // Of every class on the server; nothing when it cannot be asked.
+    std::optional<Pupil> PupilNamed(const std::string& name) override;
 
     bool RecordAnswer(const RecordedAnswer& answer, const FactState& after) override;
 
     void SetQuickEnough(QuickEnough quick) override { quick_ = quick; }
     std::vector<FactState> Facts(const std::string& pupilId) override;
     Activity ActivitySince(const std::string& pupilId, std::int32_t firstDay) override;
+    // From the places kept on the server (server_fact_places.h), read off this thread; nothing
+    // while the server is away.
+    std::optional<std::map<std::string, ClassMember>> ClassPlaces(
+        const std::vector<std::string>& pupilIds, std::int32_t firstDay) override;
 
     // How many answers wait in the outbox.
     std::size_t WaitingAnswers();

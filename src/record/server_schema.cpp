@@ -8,6 +8,8 @@
 #include <optional>
 #include <thread>
 
+#include "record/server_fact_places.h"
+
 namespace tallimo {
 
 namespace {
@@ -132,6 +134,14 @@ ServerSchemaState PrepareServerSchema(QSqlDatabase& database, QSqlError* error) 
         return ServerSchemaState::kFailed;
     }
     if (*found == kServerSchemaVersion) {
+        // Tables this version adds beside them, where they are missing and the role may.
+        if (!FactPlaceTablesThere(database) && database.transaction()) {
+            if (MakeFactPlaceTables(database)) {
+                database.commit();
+            } else {
+                database.rollback();
+            }
+        }
         return ServerSchemaState::kReady;
     }
     if (*found > kServerSchemaVersion) {
@@ -184,6 +194,9 @@ ServerSchemaState PrepareServerSchema(QSqlDatabase& database, QSqlError* error) 
             return fail();
         }
     }
+    // Beside the tables every machine writes, not part of their version: a machine of this
+    // version that finds them missing makes them, and older machines never look at them.
+    MakeFactPlaceTables(database);
     if (!database.commit()) {
         *error = database.lastError();
         return fail();

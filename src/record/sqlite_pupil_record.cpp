@@ -356,30 +356,105 @@ bool SqlitePupilRecord::RenamePupil(const std::string& pupilId, const std::strin
     return Run(update) && update.numRowsAffected() == 1 && transaction.Commit();
 }
 
+bool SqlitePupilRecord::DeletePupilRows(const QString& pupilId) {
+    QStringList statements = {QStringLiteral("DELETE FROM answers WHERE pupil_id = ?"),
+                              QStringLiteral("DELETE FROM facts WHERE pupil_id = ?"),
+                              QStringLiteral("DELETE FROM pupils WHERE id = ?")};
+    if (outbox_ == KeepsOutbox::kYes) {
+        statements.prepend(
+            QStringLiteral("DELETE FROM outbox WHERE answer_id IN (SELECT id FROM answers "
+                           "WHERE pupil_id = ?)"));
+    }
+    for (const QString& statement : statements) {
+        QSqlQuery remove(database_);
+        if (!Prepare(remove, statement)) {
+            return false;
+        }
+        remove.addBindValue(pupilId);
+        if (!Run(remove)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SqlitePupilRecord::EmptyWal() {
+    // The pages as they were before still sit in the WAL: copy the zeroed ones into the file and
+    // empty the WAL. Where another program is reading just now this cannot finish; the last
+    // connection to close checkpoints the WAL then.
+    QSqlQuery checkpoint(database_);
+    checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+}
+
 bool SqlitePupilRecord::RemovePupil(const std::string& pupilId) {
     if (!Writable()) {
         return false;
     }
     {
         WriteTransaction transaction(database_);
+        if (!transaction.begun() || !DeletePupilRows(Text(pupilId)) || !transaction.Commit()) {
+            return false;
+        }
+    }
+    EmptyWal();
+    return true;
+}
+
+bool SqlitePupilRecord::WritePupilRow(const Pupil& pupil) {
+    QSqlQuery write(database_);
+    if (!Prepare(write, QStringLiteral("INSERT INTO pupils (id, name, class) VALUES (?, ?, ?) "
+                                       "ON CONFLICT (id) DO UPDATE SET name = excluded.name, "
+                                       "class = excluded.class"))) {
+        return false;
+    }
+    write.addBindValue(Text(pupil.id));
+    write.addBindValue(Text(pupil.name));
+    write.addBindValue(pupil.schoolClass.empty() ? QVariant() : QVariant(Text(pupil.schoolClass)));
+    return Run(write);
+}
+
+bool SqlitePupilRecord::KeepPupil(const Pupil& pupil) {
+    if (health_ != RecordHealth::kWritable || pupil.id.empty()) {
+        return false;
+    }
+    WriteTransaction transaction(database_);
+    return transaction.begun() && WritePupilRow(pupil) && transaction.Commit();
+}
+
+bool SqlitePupilRecord::ReplacePupils(const std::vector<Pupil>& pupils) {
+    if (health_ != RecordHealth::kWritable) {
+        return false;
+    }
+    std::map<std::string, std::pair<std::string, std::string>> wanted;
+    for (const Pupil& pupil : pupils) {
+        wanted[pupil.id] = {pupil.name, pupil.schoolClass};
+    }
+    std::map<std::string, std::pair<std::string, std::string>> held;
+    for (const Pupil& pupil : Pupils()) {
+        held[pupil.id] = {pupil.name, pupil.schoolClass};
+    }
+    if (held == wanted) {
+        return true;  // the usual case: nothing written
+    }
+    bool removedAny = false;
+    {
+        WriteTransaction transaction(database_);
         if (!transaction.begun()) {
             return false;
         }
-        QStringList statements = {QStringLiteral("DELETE FROM answers WHERE pupil_id = ?"),
-                                  QStringLiteral("DELETE FROM facts WHERE pupil_id = ?"),
-                                  QStringLiteral("DELETE FROM pupils WHERE id = ?")};
-        if (outbox_ == KeepsOutbox::kYes) {
-            statements.prepend(
-                QStringLiteral("DELETE FROM outbox WHERE answer_id IN (SELECT id FROM answers "
-                               "WHERE pupil_id = ?)"));
-        }
-        for (const QString& statement : statements) {
-            QSqlQuery remove(database_);
-            if (!Prepare(remove, statement)) {
+        for (const auto& [id, pupil] : held) {
+            if (wanted.contains(id)) {
+                continue;
+            }
+            if (!DeletePupilRows(Text(id))) {
                 return false;
             }
-            remove.addBindValue(Text(pupilId));
-            if (!Run(remove)) {
+            removedAny = true;
+        }
+        // Every row by its id: names move between pupils as the list says, whatever order the
+        // renames were made in, so no name can stand in another's way.
+        for (const Pupil& pupil : pupils) {
+            if (!WritePupilRow(pupil)) {
                 return false;
             }
         }
@@ -387,11 +462,9 @@ bool SqlitePupilRecord::RemovePupil(const std::string& pupilId) {
             return false;
         }
     }
-    // The pages as they were before still sit in the WAL: copy the zeroed ones into the file and
-    // empty the WAL. Where another program is reading just now this cannot finish; the last
-    // connection to close checkpoints the WAL then.
-    QSqlQuery checkpoint(database_);
-    checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    if (removedAny) {
+        EmptyWal();
+    }
     return true;
 }
 

@@ -63,6 +63,13 @@ class SqlitePupilRecord : public PupilRecord {
     std::vector<FactState> FactPlaces(const std::string& pupilId) override;
     Activity ActivitySince(const std::string& pupilId, std::int32_t firstDay) override;
 
+    // Makes the class list the one given, matched by id in one transaction: names and classes as
+    // given (the list's own store has checked them), pupils missing from it removed with
+    // everything of theirs, new ones added. For the copy of a school's server's list.
+    bool ReplacePupils(const std::vector<Pupil>& pupils);
+    // The pupil's row as given, by id, added or overwritten: one pupil of that copy.
+    bool KeepPupil(const Pupil& pupil);
+
     // The answers in the outbox, oldest first: of the pupil, or of every pupil for an empty id.
     std::vector<RecordedAnswer> UnsentAnswers(const std::string& pupilId);
 
@@ -87,6 +94,13 @@ class SqlitePupilRecord : public PupilRecord {
     bool Run(QSqlQuery& query);
     // True when no other pupil has the name (trimmed and ignoring case).
     bool NameIsFree(const QString& name, const QString& exceptPupilId);
+
+    // Adds or overwrites the pupil's row by id, inside a transaction the caller holds.
+    bool WritePupilRow(const Pupil& pupil);
+    // Deletes the pupil's rows, inside a transaction the caller holds.
+    bool DeletePupilRows(const QString& pupilId);
+    // Empties the WAL into the file once rows were deleted, so they stay in neither.
+    void EmptyWal();
 
     void CloseConnection();
 

@@ -2,19 +2,26 @@
 // The pupils' record on a school's PostgreSQL server, against a real server of the tests' own
 // (tests/support/postgres_cluster.sh): machines recording at once keep every answer once, a
 // server that goes away or stops answering loses nothing and holds nobody up, a server that
-// refuses says why, machines that start at the same moment make the tables once, and the outbox
-// keeps only what waits. Skipped, saying why, where PostgreSQL's programs are missing.
+// refuses says why, machines that start at the same moment make the tables once, the outbox
+// keeps only what waits, each machine's copy of the class list follows the server by id,
+// imported pupils join the machine's class, `tallimo --progress` reads the server, and the class
+// table counts from the places kept there. Skipped, saying why, where PostgreSQL's programs are
+// missing.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QProcess>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUuid>
@@ -22,6 +29,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -30,12 +38,22 @@
 #include <thread>
 #include <vector>
 
+#include "app/class_table.h"
+#include "app/progress_command.h"
+#include "app/progress_report.h"
+#include "app/pupils_page.h"
 #include "generation/drill_state.h"
+#include "practice/fact_progress.h"
+#include "record/pupil_record_holder.h"
+#include "record/record_rows.h"
 #include "record/server_problem.h"
 #include "record/server_pupil_record.h"
 #include "record/server_schema.h"
 #include "record/sqlite_pupil_record.h"
 #include "record_test_answers.h"
+#include "settings/settings_store.h"
+#include "window/message_box.h"
+#include "window/user_prompts.h"
 
 // Texts in a failure message as text, not as their bytes.
 void PrintTo(const QString& text, std::ostream* out) {
@@ -770,11 +788,234 @@ TEST_F(SchoolServerTest, EveryMachineSeesTheSameClassNamesAndSchedule) {
               QStringList{QStringLiteral("0")});
 }
 
+// Another machine swaps names round and gives a freed name to a new pupil: this machine's copy
+// follows the server by id, and the new pupil's answers are kept.
+TEST_F(SchoolServerTest, TheCopyFollowsTheServerByIdWhateverOrderNamesChangedIn) {
+    auto teacher = Machine(QStringLiteral("teacher"));
+    const std::string ana = NewId();
+    const std::string bea = NewId();
+    ASSERT_TRUE(teacher->AddPupil({ana, "Ana", ""}));
+    ASSERT_TRUE(teacher->AddPupil({bea, "Bea", ""}));
+    auto classroom = Machine(QStringLiteral("classroom"));
+    ASSERT_EQ(classroom->Pupils().size(), 2U);
+
+    ASSERT_TRUE(teacher->RenamePupil(bea, "Cleo"));
+    ASSERT_TRUE(teacher->RenamePupil(ana, "Bea"));
+    const std::string newAna = NewId();
+    ASSERT_TRUE(teacher->AddPupil({newAna, "Ana", ""}));
+
+    std::map<std::string, std::string> shown;
+    for (const Pupil& pupil : classroom->Pupils()) {
+        shown[pupil.id] = pupil.name;
+    }
+    const std::map<std::string, std::string> expected = {
+        {ana, "Bea"}, {bea, "Cleo"}, {newAna, "Ana"}};
+    EXPECT_EQ(shown, expected);
+    const RecordedAnswer answer = NthAnswer(newAna, 0);
+    ASSERT_TRUE(classroom->RecordAnswer(answer, Fact(answer.problem, 3, 20433, 1, 0)));
+    ASSERT_TRUE(WaitUntil([&] { return classroom->WaitingAnswers() == 0; }));
+    AdminConnection admin(Connection());
+    EXPECT_EQ(admin.Column(QStringLiteral("SELECT CAST(pupil_id AS text) FROM answers")),
+              QStringList{QString::fromStdString(newAna)});
+
+    // The copy as last read, for when the server is away, holds the same names.
+    SqlitePupilRecord copy(OutboxPath(QStringLiteral("classroom")), KeepsOutbox::kYes);
+    std::map<std::string, std::string> kept;
+    for (const Pupil& pupil : copy.Pupils()) {
+        kept[pupil.id] = pupil.name;
+    }
+    EXPECT_EQ(kept, expected);
+}
+
+// A class list's column names some other class ("3b"): on a machine of class 3B the pupils join
+// 3B, and a name another class has is refused naming that pupil and class.
+TEST_F(SchoolServerTest, ImportedPupilsJoinTheMachinesClassAndAClashNamesTheOtherClass) {
+    ASSERT_TRUE(
+        Machine(QStringLiteral("4A"), QStringLiteral("4A"))->AddPupil({NewId(), "Ola", ""}));
+    ASSERT_TRUE(Machine(QStringLiteral("any"))->AddPupil({NewId(), "Tim", ""}));
+    QTemporaryDir folder;
+    const QString list = folder.filePath(QStringLiteral("class.csv"));
+    QFile file(list);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Name;Class\nPia;3b\n ola ;4A\nTIM;\nUla;\n");
+    file.close();
+
+    PupilRecordHolder holder({}, [this](const QString&) -> std::unique_ptr<PupilRecord> {
+        return Machine(QStringLiteral("3B"), QStringLiteral("3B"));
+    });
+    QStringList messages;
+    const ScopedMessageHandler messageHandler([&](const QString& text) { messages << text; });
+    const ScopedPromptHandlers prompts(PromptHandlers{{}, {}, [&] { return list; }});
+    PupilsPage page(PupilsServices{&holder, {}});
+    page.importClassList();
+    std::vector<std::string> shown;
+    for (const Pupil& pupil : page.shown()) {
+        shown.push_back(pupil.name + " " + pupil.schoolClass);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Pia 3B", "Ula 3B"}));
+    EXPECT_EQ(messages, QStringList{QStringLiteral(
+                            "Added 2 pupils.\nThere is a pupil called Ola in class 4A already.\n"
+                            "There is a pupil called Tim already, in no class.")});
+    AdminConnection admin(Connection());
+    EXPECT_EQ(admin.Column(QStringLiteral("SELECT name || ' ' || coalesce(class, '-') FROM pupils "
+                                          "ORDER BY name")),
+              (QStringList{QStringLiteral("Ola 4A"), QStringLiteral("Pia 3B"),
+                           QStringLiteral("Tim -"), QStringLiteral("Ula 3B")}));
+
+    // One name typed: the same sentence.
+    messages.clear();
+    const ScopedPromptHandlers typed(PromptHandlers{
+        {}, [](const QString&, const QString&) { return QStringLiteral("OLA"); }, {}});
+    page.addPupil();
+    EXPECT_EQ(messages,
+              QStringList{QStringLiteral("There is a pupil called Ola in class 4A already.")});
+}
+
+// `tallimo --progress` on a machine whose school names a server shows the server's pupils.
+TEST_F(SchoolServerTest, TheProgressWindowAloneReadsTheSchoolsServer) {
+    ASSERT_TRUE(
+        Machine(QStringLiteral("teacher"), QStringLiteral("3B"))->AddPupil({NewId(), "Ana", ""}));
+    ASSERT_TRUE(
+        Machine(QStringLiteral("other"), QStringLiteral("4A"))->AddPupil({NewId(), "Ola", ""}));
+    const QString school = SchoolSettingsFile();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(school).path()));
+    QSettings settings(school, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Pupils/Server"), Connection());
+    settings.setValue(QStringLiteral("Pupils/Class"), QStringLiteral("3B"));
+    settings.sync();
+
+    QStringList listed;
+    int classRows = -1;
+    ShowProgressAlone([&](ProgressWindow& window) {
+        const auto* pupils = window.findChild<QListWidget*>(QStringLiteral("Pupils"));
+        for (int row = 0; pupils != nullptr && row < pupils->count(); ++row) {
+            listed << pupils->item(row)->text();
+        }
+        const auto* table = window.findChild<QTableWidget*>(QStringLiteral("ClassTable"));
+        classRows = table != nullptr ? table->rowCount() : -1;
+    });
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("Whole class"), QStringLiteral("Ana")}));
+    EXPECT_EQ(classRows, 1);
+}
+
+// The class table counts from the places kept on the server: the same counts as replaying every
+// answer, after answers that came later, after one that came late (given before the last one
+// counted, sent after), with another "Quick enough"; and nothing of a removed pupil stays.
+TEST_F(SchoolServerTest, TheClassTableCountsFromPlacesKeptOnTheServer) {
+    auto teacher = Machine(QStringLiteral("teacher"), QStringLiteral("3B"));
+    std::vector<std::string> ids;
+    for (const char* name : {"Ana", "Bea", "Cy"}) {
+        ids.push_back(NewId());
+        ASSERT_TRUE(teacher->AddPupil({ids.back(), name, ""}));
+    }
+    const std::int32_t day = 20433;
+    // Right and quick, right and slow, wrong, over several days and problems.
+    const auto give = [&](const std::string& pupilId, int from, int to, int dayShift = 0) {
+        for (int index = from; index < to; ++index) {
+            const DrillProblem problem = Problem(kMultiplication, index % 4, index % 3, index % 2);
+            const RecordedAnswer answer =
+                Answer(NewId(), pupilId, problem, index % 5 != 0, index % 3 == 0 ? 7000 : 1500,
+                       day + index / 6 + dayShift, index % 6);
+            ASSERT_TRUE(teacher->RecordAnswer(answer, Fact(problem, 3, day, 1, 0)));
+        }
+    };
+    give(ids[0], 0, 60);
+    give(ids[1], 0, 25);
+    ASSERT_TRUE(WaitUntil([&] { return teacher->WaitingAnswers() == 0; }));
+
+    auto classroom = Machine(QStringLiteral("classroom"), QStringLiteral("3B"));
+    AdminConnection admin(Connection());
+    const auto expectSameAsReplaying = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const auto members = classroom->ClassPlaces(ids, day + 3);
+        ASSERT_TRUE(members.has_value());
+        ASSERT_EQ(members->size(), ids.size());
+        for (const std::string& id : ids) {
+            const std::vector<FactState> replayed = classroom->Facts(id);
+            const PupilRecord::ClassMember& member = members->at(id);
+            EXPECT_EQ(CountFacts(member.places).known, CountFacts(replayed).known);
+            EXPECT_EQ(CountFacts(member.places).learning, CountFacts(replayed).learning);
+            EXPECT_EQ(LastAnsweredDay(member.places), LastAnsweredDay(replayed));
+            EXPECT_EQ(member.answersSince, classroom->ActivitySince(id, day + 3).answers);
+            std::map<ProblemKey, std::pair<int, int>> boxes;
+            for (const FactState& place : replayed) {
+                boxes[KeyOf(place.problem)] = {place.box, place.right * 100 + place.wrong};
+            }
+            for (const FactState& place : member.places) {
+                EXPECT_EQ(boxes[KeyOf(place.problem)],
+                          (std::pair<int, int>{place.box, place.right * 100 + place.wrong}));
+            }
+            EXPECT_EQ(member.places.size(), replayed.size());
+        }
+    };
+    expectSameAsReplaying("first reading: every answer replayed, the places kept");
+    EXPECT_EQ(admin.Column(QStringLiteral("SELECT count(*) FROM fact_replays")),
+              QStringList{QStringLiteral("2")})
+        << "Cy has no answers, so nothing to keep";
+    EXPECT_EQ(admin.Column(QStringLiteral("SELECT answers FROM fact_replays ORDER BY answers")),
+              (QStringList{QStringLiteral("25"), QStringLiteral("60")}));
+
+    give(ids[0], 60, 80);
+    give(ids[2], 0, 10);
+    ASSERT_TRUE(WaitUntil([&] { return teacher->WaitingAnswers() == 0; }));
+    expectSameAsReplaying("answers given later: replayed on top of the places kept");
+    EXPECT_EQ(admin.Column(QStringLiteral("SELECT answers FROM fact_replays ORDER BY answers")),
+              (QStringList{QStringLiteral("10"), QStringLiteral("25"), QStringLiteral("80")}));
+
+    // Given days ago on a machine that was away, sent now: before the last answer counted.
+    give(ids[1], 0, 3, -2);
+    ASSERT_TRUE(WaitUntil([&] { return teacher->WaitingAnswers() == 0; }));
+    expectSameAsReplaying("an answer that came late: replayed in full");
+
+    classroom->SetQuickEnough(QuickEnough::kAnyTime);
+    expectSameAsReplaying("another Quick enough: places of its own");
+    classroom->SetQuickEnough(QuickEnough::kSixSeconds);
+    expectSameAsReplaying("back again");
+
+    // The server counted every answer, whichever machine sent it.
+    EXPECT_EQ(admin.Column(QStringLiteral("SELECT answers FROM answer_counts ORDER BY answers")),
+              (QStringList{QStringLiteral("10"), QStringLiteral("28"), QStringLiteral("80")}));
+    ASSERT_TRUE(classroom->RemovePupil(ids[0]));
+    EXPECT_EQ(admin.Column(QStringLiteral("SELECT count(*) FROM fact_places WHERE pupil_id = '") +
+                           QString::fromStdString(ids[0]) + QStringLiteral("'")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(admin.Column(QStringLiteral("SELECT count(*) FROM fact_replays WHERE pupil_id = '") +
+                           QString::fromStdString(ids[0]) + QStringLiteral("'")),
+              QStringList{QStringLiteral("0")});
+}
+
+// A role that may use the tables every machine writes but not make new ones: no places kept, the
+// class table counted pupil by pupil, and the tables' version stays the one older machines read.
+TEST_F(SchoolServerTest, WithoutPlacesKeptTheClassTableIsCountedPupilByPupil) {
+    const std::string pupilId = NewId();
+    {
+        auto technician = Machine(QStringLiteral("technician"));
+        ASSERT_TRUE(technician->AddPupil({pupilId, "Ana", ""}));
+        AdminConnection admin(Connection());
+        admin.Run(QStringLiteral("DROP TABLE fact_places, fact_replays, answer_counts"));
+        admin.Run(QStringLiteral("DROP FUNCTION tallimo_count_answers() CASCADE"));
+        admin.Run(QStringLiteral("CREATE ROLE pupil_pc LOGIN PASSWORD 'right'"));
+        admin.Run(QStringLiteral("REVOKE CREATE ON SCHEMA public FROM PUBLIC"));
+        admin.Run(
+            QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON pupils, answers, "
+                           "tallimo_version TO pupil_pc"));
+    }
+    auto machine = Machine(QStringLiteral("pupil"), {},
+                           Connection(QStringLiteral("user=pupil_pc password=right")));
+    ASSERT_EQ(machine->Pupils().size(), 1U);
+    const RecordedAnswer answer = NthAnswer(pupilId, 0);
+    ASSERT_TRUE(machine->RecordAnswer(answer, Fact(answer.problem, 3, 20433, 1, 0)));
+    ASSERT_TRUE(WaitUntil([&] { return machine->WaitingAnswers() == 0; }));
+    EXPECT_EQ(machine->problemText(), "");
+    EXPECT_FALSE(machine->ClassPlaces({pupilId}, 20433).has_value());
+    ProgressReport report(*machine, {}, 20433, 1);
+    ASSERT_EQ(report.classRows().size(), 1U);
+    EXPECT_EQ(report.classRows()[0].learning, 1);
+    EXPECT_EQ(report.classRows()[0].answersThisWeek, 1);
+    AdminConnection admin(Connection());
+    EXPECT_EQ(admin.Column(QStringLiteral("SELECT version FROM tallimo_version")),
+              QStringList{QStringLiteral("1")});
+}
+
 }  // namespace
 }  // namespace tallimo
-
-int main(int argc, char* argv[]) {
-    QCoreApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
