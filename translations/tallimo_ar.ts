@@ -1069,6 +1069,16 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
         <extracomment>Message when a class list is in an encoding the program does not read (UTF-16, say).</extracomment>
         <translation>هذا الملف ليس قائمة صف يستطيع البرنامج قراءتها: احفظه نصًّا بترميز UTF-8 (في برنامج الجداول: &quot;CSV UTF-8&quot;) واستورده مرة أخرى.</translation>
     </message>
+    <message>
+        <source>There is a pupil called %1 already, in no class.</source>
+        <extracomment>Message when a pupil of no class, not listed on this machine, has the name; %1 is that pupil&apos;s name as listed.</extracomment>
+        <translation>يوجد تلميذ باسم %1 من قبل، وهو غير مسجل في أي صف.</translation>
+    </message>
+    <message>
+        <source>There is a pupil called %1 in class %2 already.</source>
+        <extracomment>Message when a pupil of another class has the name; %1 is that pupil&apos;s name as listed, %2 the class (as &quot;3B&quot;).</extracomment>
+        <translation>يوجد تلميذ باسم %1 من قبل في الصف %2.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

@@ -1029,6 +1029,16 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
         <extracomment>Message when a class list is in an encoding the program does not read (UTF-16, say).</extracomment>
         <translation>این پرونده فهرست کلاسی نیست که برنامه بتواند بخواند: آن را به‌صورت متن UTF-8 ذخیره کنید (در برنامهٔ صفحه‌گسترده: «CSV UTF-8») و دوباره وارد کنید.</translation>
     </message>
+    <message>
+        <source>There is a pupil called %1 already, in no class.</source>
+        <extracomment>Message when a pupil of no class, not listed on this machine, has the name; %1 is that pupil&apos;s name as listed.</extracomment>
+        <translation>دانش‌آموزی به نام %1 از قبل هست که در هیچ کلاسی نیست.</translation>
+    </message>
+    <message>
+        <source>There is a pupil called %1 in class %2 already.</source>
+        <extracomment>Message when a pupil of another class has the name; %1 is that pupil&apos;s name as listed, %2 the class (as &quot;3B&quot;).</extracomment>
+        <translation>دانش‌آموزی به نام %1 از قبل در کلاس %2 هست.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

@@ -1037,6 +1037,16 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
         <extracomment>Message when a class list is in an encoding the program does not read (UTF-16, say).</extracomment>
         <translation>הקובץ אינו רשימת כיתה שהתוכנה יכולה לקרוא: יש לשמור אותו כטקסט UTF-8 (בגיליון אלקטרוני: &quot;CSV UTF-8&quot;) ולייבא אותו שוב.</translation>
     </message>
+    <message>
+        <source>There is a pupil called %1 already, in no class.</source>
+        <extracomment>Message when a pupil of no class, not listed on this machine, has the name; %1 is that pupil&apos;s name as listed.</extracomment>
+        <translation>כבר יש תלמיד בשם %1, שאינו משויך לאף כיתה.</translation>
+    </message>
+    <message>
+        <source>There is a pupil called %1 in class %2 already.</source>
+        <extracomment>Message when a pupil of another class has the name; %1 is that pupil&apos;s name as listed, %2 the class (as &quot;3B&quot;).</extracomment>
+        <translation>כבר יש תלמיד בשם %1 בכיתה %2.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
