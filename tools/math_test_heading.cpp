@@ -18,10 +18,11 @@ constexpr double kMargin = 6.0;
 constexpr double kUnderlineGap = 4.0;
 constexpr double kUnderlineThickness = 3.0;
 
-QFont HeadingFont(int pixelSize) {
+QFont HeadingFont(int pixelSize, const QStringList& fontFamilies) {
     QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
-                      QStringLiteral("sans-serif")});
+    font.setFamilies(fontFamilies + QStringList{QStringLiteral("Liberation Sans"),
+                                                QStringLiteral("DejaVu Sans"),
+                                                QStringLiteral("sans-serif")});
     font.setStyleHint(QFont::SansSerif);
     font.setBold(true);
     font.setPixelSize(pixelSize);
@@ -35,8 +36,8 @@ bool Fits(const QRectF& ink) {
 
 }  // namespace
 
-QString HeadingFontFamily() {
-    return QFontInfo(HeadingFont(kHeadingHeight)).family();
+QString HeadingFontFamily(const QStringList& fontFamilies) {
+    return QFontInfo(HeadingFont(kHeadingHeight, fontFamilies)).family();
 }
 
 const QList<TranslatedHeading>& TranslatedHeadings() {
@@ -51,6 +52,8 @@ const QList<TranslatedHeading>& TranslatedHeadings() {
         {QStringLiteral("pt_BR"), QStringLiteral("Prova de Matemática")},
         {QStringLiteral("fi"), QStringLiteral("Matematiikan koe")},
         {QStringLiteral("sv"), QStringLiteral("Matteprov")},
+        {QStringLiteral("zh_CN"), QStringLiteral("数学测验"), {QStringLiteral("Noto Sans CJK SC")}},
+        {QStringLiteral("ja"), QStringLiteral("算数テスト"), {QStringLiteral("Noto Sans CJK JP")}},
     };
     return headings;
 }
@@ -59,11 +62,11 @@ QImage DrawMathTestHeading() {
     return DrawHeading(QStringLiteral("Math Test"));
 }
 
-QImage DrawHeading(const QString& words) {
+QImage DrawHeading(const QString& words, const QStringList& fontFamilies) {
     int pixelSize = kHeadingHeight;
-    QFont font = HeadingFont(pixelSize);
+    QFont font = HeadingFont(pixelSize, fontFamilies);
     while (pixelSize > 8 && !Fits(QFontMetricsF(font).tightBoundingRect(words))) {
-        font = HeadingFont(--pixelSize);
+        font = HeadingFont(--pixelSize, fontFamilies);
     }
     const QRectF ink = QFontMetricsF(font).tightBoundingRect(words);
     const double blockHeight = ink.height() + kUnderlineGap + kUnderlineThickness;
