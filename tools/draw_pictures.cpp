@@ -69,12 +69,8 @@ int main(int argc, char* argv[]) {
     QTextStream(stdout) << "Heading font: " << HeadingFontFamily() << "\n";
     written = WriteImage(folder, "heading.png", DrawMathTestHeading()) && written;
     for (const TranslatedHeading& heading : TranslatedHeadings()) {
-        if (!heading.fontFamilies.isEmpty()) {
-            QTextStream(stdout) << "Heading font (" << heading.language
-                                << "): " << HeadingFontFamily(heading.fontFamilies) << "\n";
-        }
         written = WriteImage(folder, "headings/heading_" + heading.language + ".png",
-                             DrawHeading(heading.words, heading.fontFamilies)) &&
+                             DrawHeading(heading.words, heading.scriptFamily)) &&
                   written;
     }
     return written ? EXIT_SUCCESS : EXIT_FAILURE;

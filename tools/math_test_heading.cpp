@@ -18,11 +18,14 @@ constexpr double kMargin = 6.0;
 constexpr double kUnderlineGap = 4.0;
 constexpr double kUnderlineThickness = 3.0;
 
-QFont HeadingFont(int pixelSize, const QStringList& fontFamilies) {
+QFont HeadingFont(int pixelSize, const QString& scriptFamily = {}) {
     QFont font;
-    font.setFamilies(fontFamilies + QStringList{QStringLiteral("Liberation Sans"),
-                                                QStringLiteral("DejaVu Sans"),
-                                                QStringLiteral("sans-serif")});
+    QStringList families{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                         QStringLiteral("sans-serif")};
+    if (!scriptFamily.isEmpty()) {
+        families.prepend(scriptFamily);
+    }
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
     font.setBold(true);
     font.setPixelSize(pixelSize);
@@ -36,8 +39,8 @@ bool Fits(const QRectF& ink) {
 
 }  // namespace
 
-QString HeadingFontFamily(const QStringList& fontFamilies) {
-    return QFontInfo(HeadingFont(kHeadingHeight, fontFamilies)).family();
+QString HeadingFontFamily() {
+    return QFontInfo(HeadingFont(kHeadingHeight)).family();
 }
 
 const QList<TranslatedHeading>& TranslatedHeadings() {
@@ -52,8 +55,9 @@ const QList<TranslatedHeading>& TranslatedHeadings() {
         {QStringLiteral("pt_BR"), QStringLiteral("Prova de Matemática")},
         {QStringLiteral("fi"), QStringLiteral("Matematiikan koe")},
         {QStringLiteral("sv"), QStringLiteral("Matteprov")},
-        {QStringLiteral("zh_CN"), QStringLiteral("数学测验"), {QStringLiteral("Noto Sans CJK SC")}},
-        {QStringLiteral("ja"), QStringLiteral("算数テスト"), {QStringLiteral("Noto Sans CJK JP")}},
+        // Chinese and Japanese draw some of the same characters differently: each its own forms.
+        {QStringLiteral("zh_CN"), QStringLiteral("数学测验"), QStringLiteral("Noto Sans CJK SC")},
+        {QStringLiteral("ja"), QStringLiteral("算数テスト"), QStringLiteral("Noto Sans CJK JP")},
     };
     return headings;
 }
@@ -62,11 +66,11 @@ QImage DrawMathTestHeading() {
     return DrawHeading(QStringLiteral("Math Test"));
 }
 
-QImage DrawHeading(const QString& words, const QStringList& fontFamilies) {
+QImage DrawHeading(const QString& words, const QString& scriptFamily) {
     int pixelSize = kHeadingHeight;
-    QFont font = HeadingFont(pixelSize, fontFamilies);
+    QFont font = HeadingFont(pixelSize, scriptFamily);
     while (pixelSize > 8 && !Fits(QFontMetricsF(font).tightBoundingRect(words))) {
-        font = HeadingFont(--pixelSize, fontFamilies);
+        font = HeadingFont(--pixelSize, scriptFamily);
     }
     const QRectF ink = QFontMetricsF(font).tightBoundingRect(words);
     const double blockHeight = ink.height() + kUnderlineGap + kUnderlineThickness;

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 namespace tallimo::pictures {
 
@@ -14,23 +13,23 @@ constexpr int kHeadingWidth = 197;
 constexpr int kHeadingHeight = 52;
 
 // The words a pupil meets at the top of a maths test in one of the program's languages, named as
-// the program names them ("de", "pt_BR"); they become headings/heading_<language>.png. A script
-// the Latin fonts lack names the fonts that hold it, in that language's forms of the characters
-// (Chinese and Japanese draw some of the same characters differently).
+// the program names them ("de", "pt_BR"); they become headings/heading_<language>.png.
 struct TranslatedHeading {
     QString language;
     QString words;
-    QStringList fontFamilies = {};
+    // The font that holds the words' script, where Liberation Sans does not (fonts-noto-core,
+    // fonts-noto-cjk).
+    QString scriptFamily = {};
 };
 const QList<TranslatedHeading>& TranslatedHeadings();
 
-// Uses the largest bold sans-serif size that fits with a margin round it, in the first of
-// fontFamilies that is installed, else Liberation Sans.
-QImage DrawHeading(const QString& words, const QStringList& fontFamilies = {});
+// Uses the largest bold sans-serif size that fits with a margin round it; the script's font, when
+// given, comes before the Latin ones.
+QImage DrawHeading(const QString& words, const QString& scriptFamily = {});
 QImage DrawMathTestHeading();
 
-// The font family the heading is actually drawn in (a fallback shows when Liberation Sans, or a
-// font of fontFamilies, is missing).
-QString HeadingFontFamily(const QStringList& fontFamilies = {});
+// The font family the heading is actually drawn in (a fallback shows when Liberation Sans is
+// missing).
+QString HeadingFontFamily();
 
 }  // namespace tallimo::pictures
