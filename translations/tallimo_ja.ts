@@ -244,7 +244,7 @@
     <message>
         <source>Create a test</source>
         <extracomment>Button that opens the worksheet plan (&quot;test&quot; means a worksheet of problems to print or save); one line of 71 pixels.</extracomment>
-        <translation>テスト作成</translation>
+        <translation>テストを作る</translation>
     </message>
     <message>
         <source>Help</source>
@@ -334,7 +334,7 @@
     <message>
         <source>Generate test</source>
         <extracomment>Button that saves and/or prints the worksheet; two lines of 63 pixels at most.</extracomment>
-        <translation>テストを作る</translation>
+        <translation>テスト作成</translation>
     </message>
     <message>
         <source>Preview</source>
