@@ -55,6 +55,10 @@ const QList<TranslatedHeading>& TranslatedHeadings() {
         {QStringLiteral("pt_BR"), QStringLiteral("Prova de Matemática")},
         {QStringLiteral("fi"), QStringLiteral("Matematiikan koe")},
         {QStringLiteral("sv"), QStringLiteral("Matteprov")},
+        {QStringLiteral("ar"), QStringLiteral("اختبار الرياضيات"),
+         QStringLiteral("Noto Sans Arabic")},
+        {QStringLiteral("fa"), QStringLiteral("آزمون ریاضی"), QStringLiteral("Noto Sans Arabic")},
+        {QStringLiteral("he"), QStringLiteral("מבחן בחשבון"), QStringLiteral("Noto Sans Hebrew")},
         // Chinese and Japanese draw some of the same characters differently: each its own forms.
         {QStringLiteral("zh_CN"), QStringLiteral("数学测验"), QStringLiteral("Noto Sans CJK SC")},
         {QStringLiteral("ja"), QStringLiteral("算数テスト"), QStringLiteral("Noto Sans CJK JP")},

@@ -20,6 +20,7 @@ const QStringList& TranslatedLanguages() {
         QStringLiteral("de"),    QStringLiteral("fr"), QStringLiteral("es"),
         QStringLiteral("it"),    QStringLiteral("nl"), QStringLiteral("pl"),
         QStringLiteral("pt_BR"), QStringLiteral("fi"), QStringLiteral("sv"),
+        QStringLiteral("ar"),    QStringLiteral("fa"), QStringLiteral("he"),
         QStringLiteral("zh_CN"), QStringLiteral("ja")};
     return languages;
 }

@@ -16,9 +16,10 @@ const std::string& FormFor(const std::array<std::string, 5>& forms, std::uint8_t
 
 std::string SpokenNumber(std::int64_t value, const SpokenWords& words) {
     if (value < 0) {
-        return FillForm(words.negativeNumber, {DecimalText(value).substr(1)});
+        return FillForm(words.negativeNumber,
+                        {WithDigits(DecimalText(value).substr(1), words.digits)});
     }
-    return DecimalText(value);
+    return WithDigits(DecimalText(value), words.digits);
 }
 
 std::string SpokenProblem(const DrillProblem& problem, const SpokenWords& words) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "generation/drill_problem.h"
+#include "text/digit_sets.h"
 
 namespace tallimo {
 
@@ -24,6 +25,9 @@ struct SpokenWords {
     std::string missingNumber = "what";
     // A number below zero; %1 is its size.
     std::string negativeNumber = "minus %1";
+    // The digits numbers are written in for the speech engine: the school's, which a voice of
+    // its language reads.
+    DigitSet digits = DigitSet::kWestern;
 };
 
 // A number as it is read: "12", "minus 4".

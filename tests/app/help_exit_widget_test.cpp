@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLocale>
 #include <QMultiHash>
 #include <QPushButton>
@@ -224,7 +225,10 @@ TEST(ShippedHelpPages, EveryLanguageHasACompletePageBesideTheProgram) {
         ASSERT_TRUE(page.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(page.readAll());
         const QString bcp47 = QString(language).replace('_', '-');
-        EXPECT_TRUE(text.contains("<html lang=\"" + bcp47 + "\">"));
+        // A right-to-left language's page reads right to left from its first line.
+        const QString direction =
+            QLocale(language).textDirection() == Qt::RightToLeft ? " dir=\"rtl\"" : "";
+        EXPECT_TRUE(text.contains("<html lang=\"" + bcp47 + "\"" + direction + ">"));
         for (const QString& section : sections) {
             EXPECT_TRUE(text.contains("id=\"" + section + "\"")) << section.toStdString();
         }
@@ -330,8 +334,8 @@ TEST(ShippedHelpPages, NameTheControlsInTheProgramsWords) {
 
 // The pupils, their record and the progress window are described on every page. Each text the
 // pages quote must read there as the program shows it: always on the English page, and on a
-// translated page as soon as that language's catalog has the text (in whichever context; "Ana"
-// stands for the pupil's name).
+// translated page as soon as that language's catalog has the text (in whichever context; "Ana",
+// or a name written in the page's own script, stands for the pupil's name).
 TEST(ShippedHelpPages, NameThePupilsControlsInTheProgramsWords) {
     static const char* const kQuoted[] = {
         "Pupils",
@@ -364,8 +368,13 @@ TEST(ShippedHelpPages, NameThePupilsControlsInTheProgramsWords) {
         "Export CSV...",
         "A sheet for each pupil",
     };
-    const auto withName = [](QString text) {
-        return Readable(text.replace(QLatin1String("%1"), QLatin1String("Ana")));
+    const auto withName = [](QString text, const QString& language = QStringLiteral("en")) {
+        static const QHash<QString, QString> kPupilNames{
+            {QStringLiteral("ar"), QStringLiteral("سارة")},
+            {QStringLiteral("fa"), QStringLiteral("سارا")},
+            {QStringLiteral("he"), QStringLiteral("נועה")}};
+        return Readable(
+            text.replace(QLatin1String("%1"), kPupilNames.value(language, QStringLiteral("Ana"))));
     };
     const QString programFolder = QStringLiteral(TALLIMO_PROGRAM_DIR);
     const QString english = ReadablePage(FindHelpPage({programFolder}, "en"));
@@ -387,7 +396,7 @@ TEST(ShippedHelpPages, NameThePupilsControlsInTheProgramsWords) {
             }
             QStringList quoted;
             for (const QString& translation : translations) {
-                quoted << withName(translation);
+                quoted << withName(translation, language);
             }
             const bool found =
                 std::any_of(quoted.cbegin(), quoted.cend(),

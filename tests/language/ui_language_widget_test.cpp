@@ -51,6 +51,10 @@ TEST(ChooseLanguage, TakesTheFirstDesktopLanguageWithACatalogElseEnglish) {
         {{"pl-PL"}, "pl"},
         {{"fi-FI"}, "fi"},
         {{"it-CH"}, "it"},
+        {{"ar-EG"}, "ar"},
+        {{"ar-MA", "fr-MA"}, "ar"},  // the Maghreb reads the one Arabic catalog
+        {{"fa-IR"}, "fa"},
+        {{"he-IL"}, "he"},
     };
     for (const LanguageCase& c : cases) {
         EXPECT_EQ(ChooseLanguage(c.uiLanguages).toStdString(), c.chosen)
