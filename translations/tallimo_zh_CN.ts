@@ -284,7 +284,7 @@
     <message>
         <source>My progress</source>
         <extracomment>Button of the drill set-up while a pupil chosen in &quot;Who is practising?&quot; practises: opens that pupil&apos;s progress. One line of 113 pixels.</extracomment>
-        <translation>我的进步</translation>
+        <translation>我的学习进度</translation>
     </message>
     <message>
         <source>Your own levels</source>
