@@ -1,25 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/answer_sender.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSysInfo>
-#include <QTimer>
 #include <QVariant>
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <thread>
 #include <utility>
 
 #include "record/record_rows.h"
-#include "record/server_schema.h"
+#include "record/server_socket.h"
 
 namespace tallimo {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int kFirstPauseMs = 1000;
 // Answers sent in one transaction: a class's worth of waiting answers goes in a few round trips.
 constexpr int kBatch = 200;
+// At the end: the moment a batch in hand gets to finish, then the time a statement cut off gets
+// to come back. Past both, a connection still being made is left to fail on its own.
+constexpr auto kFinishing = std::chrono::milliseconds(300);
+constexpr auto kCutOff = std::chrono::milliseconds(600);
+// Sent answers an older Tallimo kept in the outbox, struck out this many at a time, so an answer
+// recorded meanwhile waits only a moment for the file.
+constexpr int kClearedAtOnce = 2000;
+// Past this many struck out, the file is compacted once.
+constexpr int kCompactAfter = 1000;
 
 // An answer whose pupil has been removed on another machine is not sent: nothing of a removed
 // pupil is kept, and the rest of the batch still goes.
@@ -36,6 +49,18 @@ const QString kWaiting = QStringLiteral(
     "SELECT a.id, a.pupil_id, a.operation, a.first_number, a.second_number, a.missing, a.given, "
     "a.correct, a.milliseconds, a.answered_at, a.answered_day, a.level, a.answer_style "
     "FROM outbox o JOIN answers a ON a.id = o.answer_id ORDER BY o.rowid LIMIT ?");
+
+// Work the record asked for, and how it went.
+struct AskedWork {
+    enum class State : std::uint8_t { kWaiting, kDone, kFailed, kDropped };
+
+    explicit AskedWork(ServerWork work) : work(std::move(work)) {}
+
+    ServerWork work;
+    std::mutex mutex;
+    std::condition_variable finished;
+    State state = State::kWaiting;  // under mutex
+};
 
 }  // namespace
 
@@ -55,26 +80,144 @@ QString ServerStatus::Text() const {
     return ServerProblemText(problem_, detail_);
 }
 
-AnswerSender::AnswerSender(QString outboxPath, SchoolServer server,
-                           std::shared_ptr<ServerStatus> status)
-    : outboxPath_(std::move(outboxPath)),
-      server_(std::move(server)),
-      status_(std::move(status)),
-      machine_(QSysInfo::machineHostName()),
-      retry_(new QTimer(this)) {
-    retry_->setSingleShot(true);
-    connect(retry_, &QTimer::timeout, this, &AnswerSender::SendWaiting);
-}
+// What the sending thread and its owner share; the thread holds it too, so it may outlive the
+// owner.
+struct SenderState {
+    explicit SenderState(std::shared_ptr<ServerStatus> status) : status(std::move(status)) {}
 
-AnswerSender::~AnswerSender() {
-    CloseServer();
-    CloseConnection(outbox_);
-}
+    const std::shared_ptr<ServerStatus> status;
+    std::mutex mutex;
+    std::condition_variable changed;
+    // Under mutex:
+    std::deque<std::shared_ptr<AskedWork>> asked;
+    bool sendDue = true;  // what an earlier run left behind goes at the start
+    Clock::time_point notBefore;
+    bool ending = false;
+    bool ended = false;
+    ServerSocket socket;
+};
 
-void AnswerSender::Wake() {
-    if (!retry_->isActive()) {
-        SendWaiting();
+namespace {
+
+// Lives on the sending thread.
+class AnswerSender {
+  public:
+    AnswerSender(QString outboxPath, SchoolServer server, SendsOutbox sends,
+                 std::shared_ptr<SenderState> state)
+        : outboxPath_(std::move(outboxPath)),
+          server_(std::move(server)),
+          sends_(sends),
+          state_(std::move(state)),
+          machine_(QSysInfo::machineHostName()) {}
+    ~AnswerSender() {
+        CloseServer();
+        CloseConnection(outbox_);
     }
+    AnswerSender(const AnswerSender&) = delete;
+    AnswerSender& operator=(const AnswerSender&) = delete;
+
+    // Sends and runs what is asked until the end is asked for.
+    void Run();
+
+  private:
+    void RunAsked(AskedWork& asked);
+    void SendWaiting();
+    // Strikes out the answers an older Tallimo kept after sending them; false when it made way
+    // for other work before it was done.
+    bool ClearSent();
+    bool OpenOutbox();
+    bool OpenServer();
+    void CloseServer();
+    // Work the record asked for goes first: true (and what is left here taken up again after it)
+    // when some waits, or when the end was asked for.
+    bool MakeWayForAsked();
+    // The server did its part: it is there, and what waits goes without a pause.
+    void Answered();
+    // Notes the failure and sends again after the next pause.
+    void Fail(ServerProblem problem, const QString& detail);
+    void Fail(const QSqlError& error);
+    // Sends again after a pause that doubles with each failure in a row.
+    void TryAgainLater();
+
+    QString outboxPath_;
+    SchoolServer server_;
+    SendsOutbox sends_;
+    std::shared_ptr<SenderState> state_;
+    QString machine_;
+    QSqlDatabase outbox_;
+    QSqlDatabase database_;
+    int pauseMs_ = 0;
+    bool clearedSent_ = false;
+    int clearedCount_ = 0;
+};
+
+void AnswerSender::Run() {
+    for (;;) {
+        std::shared_ptr<AskedWork> asked;
+        {
+            std::unique_lock<std::mutex> lock(state_->mutex);
+            for (;;) {
+                if (state_->ending) {
+                    return;
+                }
+                if (!state_->asked.empty()) {
+                    asked = std::move(state_->asked.front());
+                    state_->asked.pop_front();
+                    break;
+                }
+                if (state_->sendDue && Clock::now() >= state_->notBefore) {
+                    state_->sendDue = false;
+                    break;
+                }
+                if (state_->sendDue) {
+                    state_->changed.wait_until(lock, state_->notBefore);
+                } else {
+                    state_->changed.wait(lock);
+                }
+            }
+        }
+        if (asked) {
+            RunAsked(*asked);
+        } else {
+            SendWaiting();
+        }
+    }
+}
+
+void AnswerSender::RunAsked(AskedWork& asked) {
+    {
+        const std::lock_guard<std::mutex> lock(asked.mutex);
+        if (asked.state == AskedWork::State::kDropped) {
+            return;  // its caller stopped waiting before it began
+        }
+    }
+    bool done = false;
+    if (OpenServer()) {
+        const QSqlError error = asked.work(database_);
+        if (error.type() == QSqlError::NoError) {
+            Answered();
+            done = true;
+        } else {
+            Fail(error);
+        }
+    }
+    const std::lock_guard<std::mutex> lock(asked.mutex);
+    if (asked.state == AskedWork::State::kWaiting) {
+        asked.state = done ? AskedWork::State::kDone : AskedWork::State::kFailed;
+    }
+    asked.finished.notify_all();
+}
+
+bool AnswerSender::MakeWayForAsked() {
+    const std::lock_guard<std::mutex> lock(state_->mutex);
+    if (state_->ending) {
+        return true;
+    }
+    if (state_->asked.empty()) {
+        return false;
+    }
+    state_->sendDue = true;
+    return true;
 }
 
 bool AnswerSender::OpenOutbox() {
@@ -86,11 +229,21 @@ bool AnswerSender::OpenOutbox() {
                                         QStringLiteral("tallimo-outbox-%1").arg(++connections));
     outbox_.setDatabaseName(outboxPath_);
     outbox_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
-    return outbox_.open();
+    if (!outbox_.open()) {
+        return false;
+    }
+    // A sent answer's row is overwritten, as a removed pupil's are.
+    QSqlQuery pragma(outbox_);
+    pragma.exec(QStringLiteral("PRAGMA secure_delete = ON"));
+    return true;
 }
 
 bool AnswerSender::OpenServer() {
-    const ServerReached reached = ReachSchoolServer(database_, server_.connection);
+    const ServerReached reached =
+        ReachSchoolServer(database_, server_.connection, [this](const QSqlDatabase& opened) {
+            const std::lock_guard<std::mutex> lock(state_->mutex);
+            state_->socket.Hold(opened);
+        });
     if (reached.problem == ServerProblem::kNone) {
         return true;
     }
@@ -99,7 +252,20 @@ bool AnswerSender::OpenServer() {
 }
 
 void AnswerSender::CloseServer() {
+    {
+        const std::lock_guard<std::mutex> lock(state_->mutex);
+        state_->socket.LetGo();
+    }
     CloseConnection(database_);
+}
+
+void AnswerSender::Answered() {
+    state_->status->Set(ServerProblem::kNone);
+    if (pauseMs_ != 0) {
+        pauseMs_ = 0;
+        const std::lock_guard<std::mutex> lock(state_->mutex);
+        state_->notBefore = Clock::now();
+    }
 }
 
 void AnswerSender::Fail(const QSqlError& error) {
@@ -107,28 +273,69 @@ void AnswerSender::Fail(const QSqlError& error) {
 }
 
 void AnswerSender::Fail(ServerProblem problem, const QString& detail) {
-    status_->Set(problem, detail);
+    state_->status->Set(problem, detail);
     CloseServer();
     TryAgainLater();
 }
 
 void AnswerSender::TryAgainLater() {
-    pauseMs_ = pauseMs_ == 0 ? kFirstPauseMs : std::min(pauseMs_ * 2, kLongestPauseMs);
-    retry_->start(pauseMs_);
+    pauseMs_ =
+        pauseMs_ == 0 ? kFirstPauseMs : std::min(pauseMs_ * 2, OutboxSending::kLongestPauseMs);
+    const std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->sendDue = true;
+    state_->notBefore = Clock::now() + std::chrono::milliseconds(pauseMs_);
+}
+
+bool AnswerSender::ClearSent() {
+    // Every answer not listed as waiting is on the server already (or its pupil was removed
+    // there): an answer and its place in the list are committed together.
+    for (;;) {
+        if (MakeWayForAsked()) {
+            return false;
+        }
+        QSqlQuery clear(outbox_);
+        clear.prepare(
+            QStringLiteral("DELETE FROM answers WHERE rowid IN (SELECT a.rowid FROM answers a "
+                           "WHERE NOT EXISTS (SELECT 1 FROM outbox o WHERE o.answer_id = a.id) "
+                           "LIMIT ?)"));
+        clear.addBindValue(kClearedAtOnce);
+        if (!clear.exec()) {
+            clearedSent_ = true;  // tried again at the next start
+            return true;
+        }
+        const int struck = clear.numRowsAffected();
+        clearedCount_ += struck;
+        if (struck < kClearedAtOnce) {
+            break;
+        }
+    }
+    clearedSent_ = true;
+    if (clearedCount_ >= kCompactAfter) {
+        QSqlQuery compact(outbox_);
+        compact.exec(QStringLiteral("VACUUM"));
+    }
+    return true;
 }
 
 void AnswerSender::SendWaiting() {
-    if (!OpenOutbox()) {
+    const bool sends = sends_ == SendsOutbox::kYes;
+    if (sends && !OpenOutbox()) {
         TryAgainLater();
+        return;
+    }
+    if (sends && !clearedSent_ && !ClearSent()) {
         return;
     }
     if (!OpenServer()) {
         return;
     }
     for (;;) {
+        if (MakeWayForAsked()) {
+            return;
+        }
         QStringList ids;
         QList<QVariantList> rows;
-        {
+        if (sends) {
             QSqlQuery waiting(outbox_);
             waiting.setForwardOnly(true);
             waiting.prepare(kWaiting);
@@ -147,8 +354,15 @@ void AnswerSender::SendWaiting() {
             }
         }
         if (rows.isEmpty()) {
-            pauseMs_ = 0;
-            status_->Set(ServerProblem::kNone);
+            // Nothing to send: a server said to be away is asked whether it is back.
+            if (state_->status->problem() != ServerProblem::kNone) {
+                QSqlQuery there(database_);
+                if (!there.exec(QStringLiteral("SELECT 1"))) {
+                    Fail(there.lastError());
+                    return;
+                }
+            }
+            Answered();
             return;
         }
         if (!database_.transaction()) {
@@ -186,15 +400,19 @@ void AnswerSender::SendWaiting() {
             Fail(database_.lastError());
             return;
         }
-        status_->Set(ServerProblem::kNone);
-        // On the server now: out of the outbox. Should this fail, the next round sends them
-        // again, which changes nothing there.
+        Answered();
+        // On the server now: out of the outbox, the answer with its place in the list. Should
+        // this fail, the next round sends them again, which changes nothing there.
         outbox_.transaction();
-        QSqlQuery sent(outbox_);
-        sent.prepare(QStringLiteral("DELETE FROM outbox WHERE answer_id = ?"));
+        QSqlQuery unlist(outbox_);
+        unlist.prepare(QStringLiteral("DELETE FROM outbox WHERE answer_id = ?"));
+        QSqlQuery forget(outbox_);
+        forget.prepare(QStringLiteral("DELETE FROM answers WHERE id = ?"));
         for (const QString& id : std::as_const(ids)) {
-            sent.addBindValue(id);
-            sent.exec();
+            unlist.addBindValue(id);
+            unlist.exec();
+            forget.addBindValue(id);
+            forget.exec();
         }
         if (!outbox_.commit()) {
             outbox_.rollback();
@@ -204,23 +422,70 @@ void AnswerSender::SendWaiting() {
     }
 }
 
+}  // namespace
+
 OutboxSending::OutboxSending(const QString& outboxPath, const SchoolServer& server,
-                             std::shared_ptr<ServerStatus> status)
-    : sender_(new AnswerSender(outboxPath, server, std::move(status))) {
-    sender_->moveToThread(&thread_);
-    QObject::connect(&thread_, &QThread::finished, sender_, &QObject::deleteLater);
-    thread_.setObjectName(QStringLiteral("Tallimo outbox"));
-    thread_.start(QThread::LowPriority);
-    Wake();  // what an earlier run left behind
+                             std::shared_ptr<ServerStatus> status, SendsOutbox sends)
+    : state_(std::make_shared<SenderState>(std::move(status))) {
+    // The thread holds what it uses: should it outlive this object (a connection to a silent
+    // server still being made at the end), nothing of the owner's is touched.
+    thread_ = std::thread([state = state_, outboxPath, server, sends] {
+        {
+            AnswerSender sender(outboxPath, server, sends, state);
+            sender.Run();
+        }
+        const std::lock_guard<std::mutex> lock(state->mutex);
+        state->ended = true;
+        state->changed.notify_all();
+    });
 }
 
 OutboxSending::~OutboxSending() {
-    thread_.quit();
-    thread_.wait();
+    std::unique_lock<std::mutex> lock(state_->mutex);
+    state_->ending = true;
+    state_->asked.clear();
+    state_->changed.notify_all();
+    const auto ended = [this] { return state_->ended; };
+    if (!state_->changed.wait_for(lock, kFinishing, ended)) {
+        state_->socket.Cut();
+        state_->changed.wait_for(lock, kCutOff, ended);
+    }
+    const bool joinable = state_->ended;
+    lock.unlock();
+    if (joinable) {
+        thread_.join();
+    } else {
+        thread_.detach();
+    }
 }
 
 void OutboxSending::Wake() {
-    QMetaObject::invokeMethod(sender_, &AnswerSender::Wake, Qt::QueuedConnection);
+    {
+        const std::lock_guard<std::mutex> lock(state_->mutex);
+        state_->sendDue = true;
+    }
+    state_->changed.notify_all();
+}
+
+bool OutboxSending::Run(ServerWork work, std::chrono::milliseconds wait) {
+    const auto asked = std::make_shared<AskedWork>(std::move(work));
+    {
+        const std::lock_guard<std::mutex> lock(state_->mutex);
+        state_->asked.push_back(asked);
+    }
+    state_->changed.notify_all();
+    {
+        std::unique_lock<std::mutex> lock(asked->mutex);
+        if (asked->finished.wait_for(
+                lock, wait, [&asked] { return asked->state != AskedWork::State::kWaiting; })) {
+            return asked->state == AskedWork::State::kDone;
+        }
+        asked->state = AskedWork::State::kDropped;
+    }
+    // No answer in time counts as away; the sender finds out when the server is back.
+    state_->status->Set(ServerProblem::kAway);
+    Wake();
+    return false;
 }
 
 }  // namespace tallimo

@@ -1,22 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Sends the answers waiting in a machine's outbox to the school's server, oldest first, on a
-// thread of its own with connections of its own, so the drill never waits for the network. An
-// answer leaves the outbox only once the server has committed it; its UUID makes a second sending
-// harmless. When the server cannot be used the sender tries again after a pause that doubles up
-// to a minute, and at once when woken after that pause.
+// The thread that talks to the school's server for a machine, with connections of its own. It
+// sends the answers waiting in the machine's outbox, oldest first, so the drill never waits for
+// the network: an answer leaves the outbox (and the file) only once the server has committed it,
+// and its UUID makes a second sending harmless. When the server cannot be used it tries again
+// after a pause that doubles up to a minute, and at once when woken after that pause.
+//
+// It also runs what the record asks of the server (the class list, a pupil's answers), on the
+// same connection, for a caller that waits only so long: a server that does not answer in time
+// counts as away, and the window goes on with what this machine knows.
 #pragma once
 
-#include <QObject>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
-#include <QThread>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "record/school_server.h"
 #include "record/server_problem.h"
-
-class QTimer;
 
 namespace tallimo {
 
@@ -34,59 +38,45 @@ class ServerStatus {
     QString detail_;
 };
 
-// Lives on the sending thread.
-class AnswerSender : public QObject {
-    Q_OBJECT
+// Work for the server, run on the sending thread with its open connection. It returns the error
+// of the statement that failed (none when the server did its part, a name found taken included).
+// It may still run after its caller stopped waiting, so it holds only values and shared results,
+// never the caller's references.
+using ServerWork = std::function<QSqlError(QSqlDatabase& server)>;
 
-  public:
-    AnswerSender(QString outboxPath, SchoolServer server, std::shared_ptr<ServerStatus> status);
-    ~AnswerSender() override;
-    AnswerSender(const AnswerSender&) = delete;
-    AnswerSender& operator=(const AnswerSender&) = delete;
+struct SenderState;
 
-    // Longest pause between two tries.
-    static constexpr int kLongestPauseMs = 60'000;
+// Whether the outbox file is this program's to send from and to empty (a newer Tallimo's is not).
+enum class SendsOutbox : bool { kNo, kYes };
 
-  public slots:
-    // Sends what is waiting, unless a pause after a failure is still running.
-    void Wake();
-
-  private:
-    void SendWaiting();
-    bool OpenOutbox();
-    bool OpenServer();
-    void CloseServer();
-    // Notes the failure and sends again after the next pause.
-    void Fail(ServerProblem problem, const QString& detail);
-    void Fail(const QSqlError& error);
-    // Sends again after a pause that doubles with each failure in a row.
-    void TryAgainLater();
-
-    QString outboxPath_;
-    SchoolServer server_;
-    std::shared_ptr<ServerStatus> status_;
-    QString machine_;
-    QSqlDatabase outbox_;
-    QSqlDatabase database_;
-    QTimer* retry_ = nullptr;
-    int pauseMs_ = 0;
-};
-
-// Owns the sending thread: started when made, and on destruction it lets the sender finish the
-// batch in hand (answers not sent stay in the outbox for the next start).
+// Owns the sending thread: started when made.
 class OutboxSending {
   public:
     OutboxSending(const QString& outboxPath, const SchoolServer& server,
-                  std::shared_ptr<ServerStatus> status);
+                  std::shared_ptr<ServerStatus> status, SendsOutbox sends = SendsOutbox::kYes);
+    // Ends the thread within about a second, whatever the server does: a batch in hand gets a
+    // moment to finish, then a statement still waiting is cut off, and a connection still being
+    // made is left to fail on its own, without holding anything of the caller's. Answers not
+    // sent stay in the outbox for the next start.
     ~OutboxSending();
     OutboxSending(const OutboxSending&) = delete;
     OutboxSending& operator=(const OutboxSending&) = delete;
 
+    // Longest pause between two tries.
+    static constexpr int kLongestPauseMs = 60'000;
+
+    // Sends what is waiting, unless a pause after a failure is still running.
     void Wake();
 
+    // Runs the work on the sending thread and waits for it at most the time given. True when it
+    // ran and the server did its part in time; false when the server could not be used (the
+    // status says why) or did not answer in time (the status then says it is away, and the
+    // work's results are no longer looked at).
+    bool Run(ServerWork work, std::chrono::milliseconds wait);
+
   private:
-    QThread thread_;
-    AnswerSender* sender_;  // deleted on its own thread when that ends
+    std::shared_ptr<SenderState> state_;
+    std::thread thread_;
 };
 
 }  // namespace tallimo

@@ -24,11 +24,17 @@ QSqlDatabase AddServerConnection(const QString& connection) {
     QSqlDatabase database = QSqlDatabase::addDatabase(
         QStringLiteral("QPSQL"), QStringLiteral("tallimo-school-server-%1").arg(++connections));
     // Qt hands the options to libpq as they are, where a later keyword wins over an earlier one.
-    database.setConnectOptions(QStringLiteral("connect_timeout=5 ") + connection);
+    // Over TCP a peer gone silent is given up after about half a minute: unanswered keepalives
+    // on an idle connection, or data the peer never acknowledged.
+    database.setConnectOptions(
+        QStringLiteral("connect_timeout=5 keepalives=1 keepalives_idle=10 keepalives_interval=5 "
+                       "keepalives_count=3 tcp_user_timeout=30000 ") +
+        connection);
     return database;
 }
 
-ServerReached ReachSchoolServer(QSqlDatabase& database, const QString& connection) {
+ServerReached ReachSchoolServer(QSqlDatabase& database, const QString& connection,
+                                const std::function<void(const QSqlDatabase&)>& opened) {
     if (database.isOpen()) {
         return {};
     }
@@ -42,6 +48,9 @@ ServerReached ReachSchoolServer(QSqlDatabase& database, const QString& connectio
     if (!database.open()) {
         error = database.lastError();
     } else {
+        if (opened) {
+            opened(database);
+        }
         switch (PrepareServerSchema(database, &error)) {
             case ServerSchemaState::kReady:
                 return {};

@@ -7,6 +7,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "record/server_problem.h"
@@ -22,8 +23,8 @@ struct SchoolServer {
 std::optional<SchoolServer> ReadSchoolServer(const QString& schoolFile);
 
 // A QPSQL connection of its own, named uniquely, not yet opened: the school's string goes to
-// libpq as it is, after a connect timeout it may override, so a machine that drops packets
-// cannot keep a query waiting for minutes.
+// libpq as it is, after a connect timeout and TCP keepalives it may override, so a machine that
+// drops packets (a cable pulled) cannot keep a connection or a statement waiting for minutes.
 QSqlDatabase AddServerConnection(const QString& connection);
 
 // What stands in the way of using the server, with the driver's words; kNone when nothing does.
@@ -33,8 +34,10 @@ struct ServerReached {
 };
 
 // Opens the connection where it is not open (adding it where there is none yet) and makes the
-// server's tables ready for this program. A connection that opened is left open whatever
-// follows; the caller decides what to keep.
-ServerReached ReachSchoolServer(QSqlDatabase& database, const QString& connection);
+// server's tables ready for this program; opened is told of a new connection before anything is
+// asked on it. A connection that opened is left open whatever follows; the caller decides what
+// to keep.
+ServerReached ReachSchoolServer(QSqlDatabase& database, const QString& connection,
+                                const std::function<void(const QSqlDatabase&)>& opened = nullptr);
 
 }  // namespace tallimo

@@ -27,6 +27,11 @@ ServerProblem ProblemOf(const QSqlError& error) {
     if (state == QLatin1String("28P01") || state == QLatin1String("28000")) {
         return ServerProblem::kPassword;
     }
+    // A lock or a statement that took too long (lock_timeout, statement_timeout): a server that
+    // does not answer in time is as good as away, and is tried again later.
+    if (state == QLatin1String("55P03") || state == QLatin1String("57014")) {
+        return ServerProblem::kAway;
+    }
     const QString text = error.databaseText();
     if (Says(text, "could not translate host name")) {
         return ServerProblem::kUnknownHost;

@@ -5,13 +5,15 @@
 // An answer is committed to the outbox and the sender (answer_sender.h) is woken: the drill never
 // waits for the network. The class list, additions, renames and removals go to the server; a
 // pupil's schedule is worked out from every answer the server holds and those still waiting
-// here, replayed in the order given, so every machine agrees. While the server cannot be used the
-// record goes on with what this machine knows, and problemText() says why in a sentence a teacher
-// can pass on; the record stays writable all the while.
+// here, replayed in the order given, so every machine agrees. All of it is asked on the sender's
+// thread, and the caller (the window) waits about a second at most: a server that does not
+// answer in time counts as away. While the server cannot be used the record goes on with what
+// this machine knows, and problemText() says why in a sentence a teacher can pass on; the record
+// stays writable all the while.
 #pragma once
 
-#include <QSqlDatabase>
 #include <QString>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -52,33 +54,22 @@ class ServerPupilRecord : public PupilRecord {
     // How many answers wait in the outbox.
     std::size_t WaitingAnswers();
 
+    // How long the window waits for the server before it counts as away.
+    static constexpr std::chrono::milliseconds kServerWait{1000};
+
   private:
-    // This thread's connection to the server, opened when first needed; false (and the status
-    // telling why) when it cannot be used. Not tried again while the sender finds it away.
-    bool ReachServer();
-    // Notes the failed query's problem and drops the connection.
-    void LoseServer(const QSqlError& error);
-    void LoseServer(ServerProblem problem, const QString& detail);
+    // Runs the work on the server (the sender's thread), waiting for it kServerWait at most;
+    // false (the status telling why) when the server cannot be used or did not answer in time.
+    // Not tried while the sender finds the server away: it says when the server is back.
+    bool OnServer(ServerWork work);
     // The class list as the server has it, written into the outbox file's list.
     void KeepAsLastRead(const std::vector<Pupil>& pupils);
-    bool NameIsFreeOnServer(const QString& name, const QString& exceptPupilId);
-    // An answer with the local day it was given on and its moment, in the order of replaying.
-    struct ReplayedAnswer {
-        RecordedAnswer answer;
-        std::int32_t day = 0;
-        std::int64_t msecsSinceEpoch = 0;
-    };
-    // The pupil's answers on the server, in the order given; reached false when it cannot be read.
-    std::vector<ReplayedAnswer> AnswersOnServer(const std::string& pupilId, bool* reached);
-    // The pupil's answers waiting in the outbox that the server does not hold yet.
-    std::vector<ReplayedAnswer> WaitingNotOnServer(const std::string& pupilId);
 
     SchoolServer server_;
     QuickEnough quick_;
     SqlitePupilRecord outbox_;
     std::shared_ptr<ServerStatus> status_;
     std::unique_ptr<OutboxSending> sending_;
-    QSqlDatabase database_;
 };
 
 }  // namespace tallimo

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/server_schema.h"
 
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QVariant>
+#include <chrono>
+#include <optional>
+#include <thread>
 
 namespace tallimo {
 
 namespace {
-
-// Any number of Tallimo's own, fixed: every machine asks for the same lock.
-constexpr qlonglong kSchemaLock = 0x7461'6c6c'696d'6f31;
 
 // received_at is the server's own clock when the answer arrived: the order machines' answers
 // reached the record, whatever their clocks say.
@@ -54,6 +55,50 @@ bool Exec(QSqlDatabase& database, const QString& statement, QSqlError* error) {
     return false;
 }
 
+// The version of the tables there (0: none yet); nothing when it cannot be read.
+std::optional<int> TablesVersion(QSqlDatabase& database, QSqlError* error) {
+    QSqlQuery found(database);
+    if (!found.exec(QStringLiteral("SELECT to_regclass('tallimo_version') IS NOT NULL")) ||
+        !found.next()) {
+        *error = found.lastError();
+        return std::nullopt;
+    }
+    if (!found.value(0).toBool()) {
+        return 0;
+    }
+    QSqlQuery current(database);
+    if (!current.exec(QStringLiteral("SELECT max(version) FROM tallimo_version")) ||
+        !current.next()) {
+        *error = current.lastError();
+        return std::nullopt;
+    }
+    return current.value(0).toInt();
+}
+
+// Takes the server's session lock of the key, trying for a few seconds at most while another
+// session holds it; a lock still held elsewhere then fails as lock_timeout does.
+bool HoldSessionLock(QSqlDatabase& database, qlonglong key, QSqlError* error) {
+    constexpr int kTries = 50;
+    constexpr auto kBetweenTries = std::chrono::milliseconds(100);
+    for (int tried = 0; tried < kTries; ++tried) {
+        QSqlQuery lock(database);
+        lock.prepare(QStringLiteral("SELECT pg_try_advisory_lock(?)"));
+        lock.addBindValue(key);
+        if (!lock.exec() || !lock.next()) {
+            *error = lock.lastError();
+            return false;
+        }
+        if (lock.value(0).toBool()) {
+            return true;
+        }
+        std::this_thread::sleep_for(kBetweenTries);
+    }
+    *error = QSqlError(QStringLiteral("QPSQL: Unable to take the lock"),
+                       QStringLiteral("the lock is held by another session"),
+                       QSqlError::StatementError, QStringLiteral("55P03"));
+    return false;
+}
+
 }  // namespace
 
 QStringList ServerSchemaUpgradeFrom(int version) {
@@ -65,39 +110,60 @@ QStringList ServerSchemaUpgradeFrom(int version) {
     }
 }
 
+bool TakeTransactionLock(QSqlDatabase& database, qlonglong key, QSqlError* error) {
+    // Only until the transaction ends: the session's own setting is left as it was.
+    if (!Exec(database, QStringLiteral("SET LOCAL lock_timeout = '5s'"), error)) {
+        return false;
+    }
+    QSqlQuery lock(database);
+    lock.prepare(QStringLiteral("SELECT pg_advisory_xact_lock(?)"));
+    lock.addBindValue(key);
+    if (lock.exec()) {
+        return true;
+    }
+    *error = lock.lastError();
+    return false;
+}
+
 ServerSchemaState PrepareServerSchema(QSqlDatabase& database, QSqlError* error) {
+    // Looked at first without the lock: tables of this version need nothing more.
+    const std::optional<int> found = TablesVersion(database, error);
+    if (!found) {
+        return ServerSchemaState::kFailed;
+    }
+    if (*found == kServerSchemaVersion) {
+        return ServerSchemaState::kReady;
+    }
+    if (*found > kServerSchemaVersion) {
+        return ServerSchemaState::kNewer;
+    }
+    // The session's lock, taken before the transaction begins: a transaction begun after it
+    // sees the tables another machine made meanwhile, which the server's cache of names, filled
+    // by the look above, would hide from one begun before.
+    if (!HoldSessionLock(database, kServerSchemaLock, error)) {
+        return ServerSchemaState::kFailed;
+    }
+    const auto letGo = qScopeGuard([&database] {
+        QSqlQuery unlock(database);
+        unlock.prepare(QStringLiteral("SELECT pg_advisory_unlock(?)"));
+        unlock.addBindValue(kServerSchemaLock);
+        unlock.exec();
+    });
     if (!database.transaction()) {
         *error = database.lastError();
         return ServerSchemaState::kFailed;
     }
-    // Rolled back on every way out but the last, which also lets the lock go.
+    // Rolled back on every way out but the last.
     const auto fail = [&database]() {
         database.rollback();
         return ServerSchemaState::kFailed;
     };
-    QSqlQuery lock(database);
-    lock.prepare(QStringLiteral("SELECT pg_advisory_xact_lock(?)"));
-    lock.addBindValue(kSchemaLock);
-    if (!lock.exec()) {
-        *error = lock.lastError();
+    // Another machine may have done the work while this one waited for the lock.
+    const std::optional<int> current = TablesVersion(database, error);
+    if (!current) {
         return fail();
     }
-    int version = 0;
-    QSqlQuery found(database);
-    if (!found.exec(QStringLiteral("SELECT to_regclass('tallimo_version') IS NOT NULL")) ||
-        !found.next()) {
-        *error = found.lastError();
-        return fail();
-    }
-    if (found.value(0).toBool()) {
-        QSqlQuery current(database);
-        if (!current.exec(QStringLiteral("SELECT max(version) FROM tallimo_version")) ||
-            !current.next()) {
-            *error = current.lastError();
-            return fail();
-        }
-        version = current.value(0).toInt();
-    }
+    const int version = *current;
     if (version > kServerSchemaVersion) {
         database.rollback();
         return ServerSchemaState::kNewer;

@@ -14,6 +14,10 @@ namespace tallimo {
 
 constexpr int kServerSchemaVersion = 1;
 
+// The key of the server's advisory lock held while the tables are made or upgraded: any number
+// of Tallimo's own, fixed, so every machine asks for the same lock.
+constexpr qlonglong kServerSchemaLock = 0x7461'6c6c'696d'6f31;
+
 // The statements that take the tables of the version given to the next one (0: none yet).
 QStringList ServerSchemaUpgradeFrom(int version);
 
@@ -24,8 +28,14 @@ enum class ServerSchemaState : std::uint8_t {
 };
 
 // Makes the tables where they are missing, or brings older ones up to this version, in one
-// transaction that holds a lock of the server's own while it looks and writes: machines that
-// start at the same moment take turns, and the later ones find the work done.
+// transaction, holding a lock of the server's own while it looks and writes: machines that start
+// at the same moment take turns, and the later ones find the work done. Tables of this version
+// are found without the lock, and the lock is waited for a few seconds at most, so a session
+// holding it elsewhere delays only that work, and not for long.
 ServerSchemaState PrepareServerSchema(QSqlDatabase& database, QSqlError* error);
+
+// Takes the server's lock of the key for the rest of the open transaction, waiting for it a few
+// seconds at most (a session that holds it and has gone silent then makes this fail, lock_timeout).
+bool TakeTransactionLock(QSqlDatabase& database, qlonglong key, QSqlError* error);
 
 }  // namespace tallimo

@@ -11,7 +11,8 @@
 //
 // As the outbox of a school's server (KeepsOutbox::kYes) the file also lists, in an outbox table,
 // every answer not yet sent: an answer and its place in the list are committed together, and
-// the list goes with a removed pupil.
+// the list goes with a removed pupil. The sender (answer_sender.h) strikes an answer out of both
+// once the server has it, so the file holds only what waits.
 //
 // One instance is one connection, used from the thread that made it.
 #pragma once

@@ -7,14 +7,13 @@
 // The record is the user's ($XDG_DATA_HOME/Tallimo/pupils.sqlite), with the pupil already in it.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QPushButton>
 #include <cstdio>
-#include <string>
 
 #include "app/program.h"
 #include "drill/drill_mode.h"
 #include "drill/who_is_practising.h"
+#include "right_answers.h"
 #include "window/control_names.h"
 
 int main(int argc, char* argv[]) {
@@ -50,21 +49,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "no pupil called %s\n", qPrintable(arguments[0]));
         return 2;
     }
-    form.control<QComboBox>(tallimo::kOperationList)->setCurrentIndex(0);
-    form.control<QComboBox>(tallimo::kDifficultyList)->setCurrentIndex(0);
-    form.control<QComboBox>(tallimo::kAnswerStyleList)->setCurrentIndex(0);
-    form.control<QPushButton>(tallimo::kStartButton)->click();
-    const QString buttons[] = {tallimo::kChoiceButton1, tallimo::kChoiceButton2,
-                               tallimo::kChoiceButton3, tallimo::kChoiceButton4};
-    for (int answered = 0; answered < count; ++answered) {
-        const tallimo::DrillState& state = form.drillState();
-        for (int slot = 1; slot <= 4; ++slot) {
-            if (std::to_string(state.choices[slot]) == state.expectedAnswerText) {
-                form.control<QPushButton>(buttons[slot - 1])->click();
-                break;
-            }
-        }
-    }
+    tallimo::testing::StartEasyAdditionAndAnswerRight(form, count);
     std::printf("answered %d\n", count);
     std::fflush(stdout);
     return QApplication::exec();

@@ -40,6 +40,14 @@ TEST(ServerProblem, EachRefusalIsNamedInASentenceWithTheDriversWordsAfterIt) {
         SCOPED_TRACE(refusal.libpq);
         EXPECT_EQ(ProblemOf(ConnectionFailed(refusal.libpq)), refusal.problem);
     }
+    // A lock or a statement that took too long: the server did not answer in time.
+    for (const char* state : {"55P03", "57014"}) {
+        EXPECT_EQ(ProblemOf(QSqlError(QStringLiteral("QPSQL: Unable to create query"),
+                                      QStringLiteral("canceling statement"),
+                                      QSqlError::StatementError, QString::fromLatin1(state))),
+                  ServerProblem::kAway)
+            << state;
+    }
     EXPECT_EQ(ProblemOf(QSqlError()), ServerProblem::kNone);
     EXPECT_TRUE(ServerProblemText(ServerProblem::kNone).isEmpty());
 

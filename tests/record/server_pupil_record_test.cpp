@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pupils' record on a school's PostgreSQL server, against a real server of the tests' own
 // (tests/support/postgres_cluster.sh): machines recording at once keep every answer once, a
-// server that goes away loses nothing, a server that refuses says why, and machines that start at
-// the same moment make the tables once. Skipped, saying why, where PostgreSQL's programs are
-// missing.
+// server that goes away or stops answering loses nothing and holds nobody up, a server that
+// refuses says why, machines that start at the same moment make the tables once, and the outbox
+// keeps only what waits. Skipped, saying why, where PostgreSQL's programs are missing.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -18,8 +19,11 @@
 #include <QThread>
 #include <QUuid>
 #include <QVariant>
+#include <condition_variable>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -30,6 +34,7 @@
 #include "record/server_problem.h"
 #include "record/server_pupil_record.h"
 #include "record/server_schema.h"
+#include "record/sqlite_pupil_record.h"
 #include "record_test_answers.h"
 
 // Texts in a failure message as text, not as their bytes.
@@ -75,6 +80,59 @@ bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 90'000
     }
     return true;
 }
+
+// How long a call took, in milliseconds.
+qint64 MillisecondsFor(const std::function<void()>& call) {
+    QElapsedTimer took;
+    took.start();
+    call();
+    return took.elapsed();
+}
+
+// Runs the cluster script from any thread, without Qt.
+void RunClusterScript(const char* command, const QString& folder) {
+    const std::string line = "bash '" + kClusterScript.toStdString() + "' " + command + " '" +
+                             folder.toStdString() + "'";
+    EXPECT_EQ(std::system(line.c_str()), 0) << line;
+}
+
+// The server's processes stopped where they stand (a pulled cable, as a machine sees it) until
+// Thaw(), or at the latest after a minute: a program that waits on the server with no limit then
+// comes back, to fail its time limits rather than hang the tests.
+class FrozenServer {
+  public:
+    explicit FrozenServer(QString folder) : folder_(std::move(folder)) {
+        RunClusterScript("freeze", folder_);
+        backstop_ = std::thread([this] {
+            std::unique_lock<std::mutex> lock(mutex_);
+            changed_.wait_for(lock, std::chrono::minutes(1), [this] { return thawed_; });
+            lock.unlock();
+            Thaw();
+        });
+    }
+    ~FrozenServer() {
+        Thaw();
+        backstop_.join();
+    }
+    FrozenServer(const FrozenServer&) = delete;
+    FrozenServer& operator=(const FrozenServer&) = delete;
+
+    void Thaw() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (!thawed_) {
+            RunClusterScript("thaw", folder_);
+            thawed_ = true;
+        }
+        changed_.notify_all();
+    }
+
+  private:
+    QString folder_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool thawed_ = false;
+    std::thread backstop_;
+};
 
 // A connection of the test's own as the cluster's administrator, to look at what machines wrote
 // or to set up roles.
@@ -286,6 +344,252 @@ TEST_F(SchoolServerTest, AnswersGivenWhileTheServerWasAwayAllRunAreSentAtTheNext
     AdminConnection admin(Connection());
     EXPECT_EQ(admin.Column(QStringLiteral("SELECT count(*) FROM answers")),
               QStringList{QStringLiteral("20")});
+}
+
+TEST_F(SchoolServerTest, AServerThatStopsAnsweringHoldsNobodyUpAndLosesNothing) {
+    const std::string pupilId = NewId();
+    auto classroom = Machine(QStringLiteral("classroom"));
+    ASSERT_TRUE(classroom->AddPupil({pupilId, "Ana", ""}));
+    int given = 0;
+    const auto give = [&](ServerPupilRecord& machine, int answers) {
+        for (int index = 0; index < answers; ++index, ++given) {
+            const RecordedAnswer answer = NthAnswer(pupilId, given);
+            EXPECT_LT(
+                MillisecondsFor([&] {
+                    ASSERT_TRUE(machine.RecordAnswer(answer, Fact(answer.problem, 3, 20433, 1, 0)));
+                }),
+                1000);
+        }
+    };
+    give(*classroom, 5);
+    ASSERT_TRUE(WaitUntil([&] { return classroom->WaitingAnswers() == 0; }));
+    // A second machine whose run ends while the server answers nothing, its sender in the middle
+    // of sending.
+    auto library = Machine(QStringLiteral("library"));
+    ASSERT_EQ(library->Pupils().size(), 1U);
+    {
+        FrozenServer frozen(ClusterFolder());
+        give(*library, 5);
+        EXPECT_LT(MillisecondsFor([&] { library.reset(); }), 2000);
+    }
+
+    {
+        FrozenServer frozen(ClusterFolder());
+        const std::string away = ServerProblemText(ServerProblem::kAway).toStdString();
+        // "Who is practising?" with the pupils as last read, and the pupil's schedule from what
+        // the machine knows, each within about a second.
+        std::vector<Pupil> pupils;
+        EXPECT_LT(MillisecondsFor([&] { pupils = classroom->Pupils(); }), 2000);
+        ASSERT_EQ(pupils.size(), 1U);
+        EXPECT_EQ(pupils.front().name, "Ana");
+        EXPECT_EQ(classroom->problemText(), away);
+        EXPECT_LT(MillisecondsFor([&] { classroom->Facts(pupilId); }), 2000);
+        EXPECT_LT(MillisecondsFor([&] { classroom->ActivitySince(pupilId, 20433); }), 2000);
+        give(*classroom, 5);
+        // A machine started while the server answers nothing, its run ended then too.
+        EXPECT_LT(MillisecondsFor([&] {
+                      auto started = Machine(QStringLiteral("started"));
+                      EXPECT_TRUE(started->Pupils().empty());
+                      EXPECT_EQ(started->problemText(), away);
+                  }),
+                  3000);
+        EXPECT_EQ(given, 15);
+
+        frozen.Thaw();
+        // The machine still running sends what waits once the server goes on.
+        ASSERT_TRUE(WaitUntil([&] { return classroom->WaitingAnswers() == 0; }));
+        EXPECT_EQ(classroom->problemText(), "");
+    }
+    // The one that ended sends its answers at its next start.
+    library = Machine(QStringLiteral("library"));
+    ASSERT_TRUE(WaitUntil([&] { return library->WaitingAnswers() == 0; }));
+    AdminConnection admin(Connection());
+    EXPECT_EQ(admin.Column(QStringLiteral("SELECT count(DISTINCT id) FROM answers")),
+              QStringList{QStringLiteral("15")});
+}
+
+TEST_F(SchoolServerTest, WithTheServerStoppedExerciseAsksAtOnceAndExitEndsTheProgram) {
+    const std::string pupilId = NewId();
+    ASSERT_TRUE(Machine(QStringLiteral("teacher"))->AddPupil({pupilId, "Ana", "3B"}));
+    // A classroom machine whose school settings name the server.
+    const QString home = folder_.path() + QStringLiteral("/home");
+    const QString school = folder_.path() + QStringLiteral("/school");
+    ASSERT_TRUE(QDir().mkpath(school + QStringLiteral("/Tallimo")));
+    {
+        QFile settings(school + QStringLiteral("/Tallimo/Tallimo.conf"));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[Pupils]\nServer=\"" + Connection().toUtf8() + "\"\nClass=3B\n");
+    }
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), school);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(TALLIMO_SCHOOL_SERVER_DRILL_DRIVER), {QStringLiteral("Ana")});
+    ASSERT_TRUE(program.waitForStarted(10'000));
+    QByteArray said;
+    // Waits for the line; false when it did not come within the time.
+    const auto saysWithin = [&](const QByteArray& line, int milliseconds) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!said.contains(line + '\n')) {
+            const qint64 left = milliseconds - waited.elapsed();
+            if (left <= 0 || !program.waitForReadyRead(static_cast<int>(left))) {
+                return said.contains(line + '\n');
+            }
+            said += program.readAllStandardOutput();
+        }
+        return true;
+    };
+    ASSERT_TRUE(saysWithin("practised", 60'000)) << said.toStdString();
+    said.clear();
+    AdminConnection admin(Connection());
+    ASSERT_TRUE(WaitUntil([&] {
+        return admin.Column(QStringLiteral("SELECT count(*) FROM answers")) ==
+               QStringList{QStringLiteral("3")};
+    }));
+
+    {
+        FrozenServer frozen(ClusterFolder());
+        program.write("go\n");
+        EXPECT_TRUE(saysWithin("chooser", 2000)) << "\"Who is practising?\" not up in 2 s";
+        ASSERT_TRUE(saysWithin("exit", 90'000)) << said.toStdString();
+        const bool ended = program.waitForFinished(2000);
+        EXPECT_TRUE(ended) << "still running 2 s after Exit";
+        if (!ended) {
+            frozen.Thaw();
+            program.waitForFinished(60'000);
+        }
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+    }
+    // Nothing lost: the answers given while the server answered nothing go at the next start.
+    auto nextStart = std::make_unique<ServerPupilRecord>(
+        home + QStringLiteral("/data/Tallimo/school-outbox.sqlite"),
+        SchoolServer{Connection(), QStringLiteral("3B")}, QuickEnough::kSixSeconds);
+    ASSERT_TRUE(WaitUntil([&] { return nextStart->WaitingAnswers() == 0; }));
+    EXPECT_EQ(admin.Column(QStringLiteral("SELECT count(*) FROM answers")),
+              QStringList{QStringLiteral("8")});
+}
+
+TEST_F(SchoolServerTest, ALockHeldByAnotherSessionHoldsNoMachineUp) {
+    const std::string pupilId = NewId();
+    ASSERT_TRUE(Machine(QStringLiteral("teacher"))->AddPupil({pupilId, "Ana", ""}));
+    // Another session holds the lock taken while the tables are made, and keeps it.
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool held = false;
+    bool letGo = false;
+    std::thread other([&] {
+        const QString name = QStringLiteral("lock-holder");
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+            database.setConnectOptions(Connection());
+            EXPECT_TRUE(database.open());
+            {
+                QSqlQuery lock(database);
+                lock.prepare(QStringLiteral("SELECT pg_advisory_lock(?)"));
+                lock.addBindValue(kServerSchemaLock);
+                EXPECT_TRUE(lock.exec()) << lock.lastError().text().toStdString();
+            }
+            std::unique_lock<std::mutex> hold(mutex);
+            held = true;
+            changed.notify_all();
+            changed.wait_for(hold, std::chrono::minutes(1), [&] { return letGo; });
+            database.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
+    {
+        std::unique_lock<std::mutex> hold(mutex);
+        changed.wait(hold, [&] { return held; });
+    }
+    auto classroom = Machine(QStringLiteral("classroom"));
+    std::vector<Pupil> pupils;
+    EXPECT_LT(MillisecondsFor([&] { pupils = classroom->Pupils(); }), 2000);
+    ASSERT_EQ(pupils.size(), 1U) << classroom->problemText();
+    EXPECT_EQ(classroom->problemText(), "");
+    {
+        const std::lock_guard<std::mutex> hold(mutex);
+        letGo = true;
+        changed.notify_all();
+    }
+    other.join();
+}
+
+TEST_F(SchoolServerTest, TheOutboxHoldsOnlyTheAnswersNotYetOnTheServer) {
+    const std::string pupilId = NewId();
+    ASSERT_TRUE(Machine(QStringLiteral("teacher"))->AddPupil({pupilId, "Ana", ""}));
+    const QString outbox = OutboxPath(QStringLiteral("classroom"));
+    // An outbox an older Tallimo kept: 5,000 answers sent long ago, and one still waiting.
+    const RecordedAnswer waiting = NthAnswer(pupilId, 0);
+    {
+        SqlitePupilRecord older(outbox, KeepsOutbox::kYes);
+        ASSERT_TRUE(older.AddPupil({pupilId, "Ana", ""}));
+        ASSERT_TRUE(older.RecordAnswer(waiting, Fact(waiting.problem, 3, 20433, 1, 0)));
+    }
+    const auto answersInOutbox = [&outbox] {
+        const QString name = QStringLiteral("outbox-look");
+        int answers = -1;
+        {
+            QSqlDatabase file = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            file.setDatabaseName(outbox);
+            EXPECT_TRUE(file.open());
+            QSqlQuery count(file);
+            if (count.exec(QStringLiteral("SELECT count(*) FROM answers")) && count.next()) {
+                answers = count.value(0).toInt();
+            }
+            file.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return answers;
+    };
+    {
+        const QString name = QStringLiteral("older-outbox");
+        {
+            QSqlDatabase file = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            file.setDatabaseName(outbox);
+            ASSERT_TRUE(file.open());
+            ASSERT_TRUE(file.transaction());
+            QSqlQuery sent(file);
+            sent.prepare(QStringLiteral(
+                "INSERT INTO answers (id, pupil_id, operation, first_number, second_number, "
+                "missing, given, correct, milliseconds, answered_at, answered_day, level, "
+                "answer_style) VALUES (?, ?, 'addition', 2, 3, 2, '5', 1, 1500, "
+                "'2025-12-12T08:00:00Z', 20434, 'easy', 'choices')"));
+            for (int index = 0; index < 5000; ++index) {
+                sent.addBindValue(QString::fromStdString(NewId()));
+                sent.addBindValue(QString::fromStdString(pupilId));
+                ASSERT_TRUE(sent.exec()) << sent.lastError().text().toStdString();
+            }
+            ASSERT_TRUE(file.commit());
+            file.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    ASSERT_EQ(answersInOutbox(), 5001);
+    const qint64 olderSize = QFileInfo(outbox).size();
+
+    {
+        auto classroom = Machine(QStringLiteral("classroom"));
+        ASSERT_TRUE(WaitUntil([&] { return answersInOutbox() == 0; })) << answersInOutbox();
+        for (int index = 1; index <= 30; ++index) {
+            const RecordedAnswer answer = NthAnswer(pupilId, index);
+            ASSERT_TRUE(classroom->RecordAnswer(answer, Fact(answer.problem, 3, 20433, 1, 0)));
+        }
+        ASSERT_TRUE(WaitUntil([&] { return answersInOutbox() == 0; })) << answersInOutbox();
+        EXPECT_EQ(classroom->WaitingAnswers(), 0U);
+        // The pupil's schedule is the server's: nothing of it was lost with the outbox's rows.
+        EXPECT_EQ(classroom->Facts(pupilId).size(), 31U);
+    }
+    EXPECT_LT(QFileInfo(outbox).size(), olderSize / 4);
+    AdminConnection admin(Connection());
+    EXPECT_EQ(admin.Column(QStringLiteral("SELECT count(*) FROM answers")),
+              QStringList{QStringLiteral("31")});
 }
 
 TEST_F(SchoolServerTest, AServerThatRefusesSaysWhyAndTheDrillGoesOnWithTheOutbox) {

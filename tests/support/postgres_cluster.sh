@@ -6,6 +6,10 @@
 #   postgres_cluster.sh start <folder>   makes the cluster if needed and starts it; prints the
 #                                        libpq connection string of its "tallimo" database
 #   postgres_cluster.sh halt <folder>    stops it and keeps it; "start" brings it back
+#   postgres_cluster.sh freeze <folder>  stops the server's processes where they stand (SIGSTOP):
+#                                        connections stay open and nothing answers, as a pulled
+#                                        cable looks to a client
+#   postgres_cluster.sh thaw <folder>    lets them go on (SIGCONT)
 #   postgres_cluster.sh stop <folder>    stops it (immediately) and removes the folder
 #   postgres_cluster.sh available        exits 0 when the server's programs are installed
 # As root the cluster belongs to the system user "postgres" (made by Debian's postgresql
@@ -24,7 +28,7 @@ if [ "$command" = available ]; then
   [ -n "$bin_dir" ] && [ -x "$bin_dir/initdb" ]
   exit
 fi
-folder=${2:?usage: postgres_cluster.sh start|halt|stop <folder>}
+folder=${2:?usage: postgres_cluster.sh start|halt|freeze|thaw|stop <folder>}
 
 as_owner=()
 if [ "$(id -u)" -eq 0 ]; then
@@ -32,6 +36,17 @@ if [ "$(id -u)" -eq 0 ]; then
   getent passwd "$owner" >/dev/null || owner=nobody
   as_owner=(setpriv --reuid="$owner" --regid="$(id -g "$owner")" --init-groups --)
 fi
+
+# Lets every process of a frozen server go on; nothing for one that is not.
+thaw_server() {
+  [ -f "$folder/data/postmaster.pid" ] || return 0
+  local postmaster
+  postmaster=$(head -n 1 "$folder/data/postmaster.pid")
+  kill -CONT "$postmaster" 2>/dev/null || return 0
+  for child in $(pgrep -P "$postmaster" || true); do
+    kill -CONT "$child" 2>/dev/null || true
+  done
+}
 
 case "$command" in
   start)
@@ -66,14 +81,26 @@ HBA
     # Stops the server and keeps the cluster, for tests of a server that goes away and comes back.
     "${as_owner[@]}" "$bin_dir/pg_ctl" -D "$folder/data" -m fast -w stop >/dev/null
     ;;
+  freeze)
+    # The postmaster first, so that it starts no process once its children are listed.
+    postmaster=$(head -n 1 "$folder/data/postmaster.pid")
+    kill -STOP "$postmaster"
+    for child in $(pgrep -P "$postmaster" || true); do
+      kill -STOP "$child"
+    done
+    ;;
+  thaw)
+    thaw_server
+    ;;
   stop)
     if [ -f "$folder/data/postmaster.pid" ]; then
+      thaw_server  # a stopped server could not stop
       "${as_owner[@]}" "$bin_dir/pg_ctl" -D "$folder/data" -m immediate -w stop >/dev/null 2>&1 || true
     fi
     rm -rf "$folder"
     ;;
   *)
-    echo "usage: postgres_cluster.sh start|halt|stop <folder> | available" >&2
+    echo "usage: postgres_cluster.sh start|halt|freeze|thaw|stop <folder> | available" >&2
     exit 2
     ;;
 esac
