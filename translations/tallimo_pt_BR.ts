@@ -180,6 +180,41 @@
         <extracomment>Stands left of the list &quot;3 seconds&quot;, &quot;6 seconds&quot;, &quot;Any time&quot;: how quickly a pupil&apos;s right answer must come to count towards knowing the problem.</extracomment>
         <translation>Rápido o bastante</translation>
     </message>
+    <message>
+        <source>Western</source>
+        <extracomment>Choice of &quot;Digits&quot;: the digits 0 to 9 as Europe and the Maghreb write them.</extracomment>
+        <translation>Ocidentais</translation>
+    </message>
+    <message>
+        <source>Eastern Arabic</source>
+        <extracomment>Choice of &quot;Digits&quot;: the digits Egypt, the Levant and the Gulf write.</extracomment>
+        <translation>Árabes orientais</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <extracomment>Choice of &quot;Digits&quot;: the digits Iran and Afghanistan write.</extracomment>
+        <translation>Persas</translation>
+    </message>
+    <message>
+        <source>Left to right</source>
+        <extracomment>Choice of &quot;Sums are written&quot;: &quot;7 + 3&quot;, the first number on the left.</extracomment>
+        <translation>Da esquerda para a direita</translation>
+    </message>
+    <message>
+        <source>Right to left</source>
+        <extracomment>Choice of &quot;Sums are written&quot;: the first number on the right, as schools in Egypt and the Gulf write with Eastern Arabic digits.</extracomment>
+        <translation>Da direita para a esquerda</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <extracomment>Stands before the list of digit sets: the digits the drill, worksheets and Progress write numbers with.</extracomment>
+        <translation>Algarismos</translation>
+    </message>
+    <message>
+        <source>Sums are written</source>
+        <extracomment>Stands before the list &quot;Left to right&quot;, &quot;Right to left&quot;: the direction a sum such as &quot;7 + 3 = 10&quot; is read in, on screen and on paper.</extracomment>
+        <translation>As contas são escritas</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include "app/progress_texts.h"
 #include "app/read_only_table.h"
+#include "language/school_notation.h"
 
 namespace tallimo {
 
@@ -21,8 +22,8 @@ QStringList ClassColumns() {
 }
 
 QStringList ClassCells(const ClassRow& row) {
-    return {row.name, QString::number(row.known), QString::number(row.learning),
-            QString::number(row.answersThisWeek), DayText(row.lastDay)};
+    return {row.name, SchoolNumber(row.known), SchoolNumber(row.learning),
+            SchoolNumber(row.answersThisWeek), DayText(row.lastDay)};
 }
 
 ClassTable::ClassTable(QWidget* parent) : QTableWidget(parent) {

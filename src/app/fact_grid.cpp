@@ -65,11 +65,11 @@ void FactGrid::setProgress(const OperationProgress& progress) {
     setColumnCount(kGridSize);
     QStringList columns;
     for (int column = 0; column < kGridSize; ++column) {
-        columns << QString::number(column);
+        columns << SchoolNumber(column);
     }
     QStringList rows;
     for (int row = firstRow; row < kGridSize; ++row) {
-        rows << QString::number(row);
+        rows << SchoolNumber(row);
     }
     setHorizontalHeaderLabels(columns);
     setVerticalHeaderLabels(rows);

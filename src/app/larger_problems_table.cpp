@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include "app/progress_texts.h"
 #include "app/read_only_table.h"
+#include "language/school_notation.h"
 
 namespace tallimo {
 
@@ -21,8 +22,8 @@ QStringList LargerProblemColumns() {
 }
 
 QStringList LargerProblemCells(const FactState& fact) {
-    return {FactProblemText(fact.problem), QString::number(fact.box), QString::number(fact.right),
-            QString::number(fact.wrong), SecondsText(fact.medianMilliseconds)};
+    return {FactProblemText(fact.problem), SchoolNumber(fact.box), SchoolNumber(fact.right),
+            SchoolNumber(fact.wrong), SecondsText(fact.medianMilliseconds)};
 }
 
 LargerProblemsTable::LargerProblemsTable(QWidget* parent) : QTableWidget(parent) {

@@ -142,12 +142,12 @@ void DrawGrid(PdfPages& pages, const OperationProgress& progress) {
     painter.drawText(QRectF(0, top, side, side), Qt::AlignCenter, SchoolSign(progress.operation));
     for (int column = 0; column < kGridSize; ++column) {
         painter.drawText(QRectF(side * (column + 1), top, side, side), Qt::AlignCenter,
-                         QString::number(column));
+                         SchoolNumber(column));
     }
     for (int row = firstRow; row < kGridSize; ++row) {
         const double y = top + side * (row - firstRow + 1);
         painter.setFont(PrintFont(9, true));
-        painter.drawText(QRectF(0, y, side, side), Qt::AlignCenter, QString::number(row));
+        painter.drawText(QRectF(0, y, side, side), Qt::AlignCenter, SchoolNumber(row));
         for (int column = 0; column < kGridSize; ++column) {
             const QRectF cell(side * (column + 1), y, side, side);
             PaintStanding(painter, cell.adjusted(0.75, 0.75, -0.75, -0.75),

@@ -16,19 +16,6 @@ QString Translate(const char* text) {
     return QCoreApplication::translate("ProgressWindow", text);
 }
 
-std::int64_t Result(const DrillProblem& problem) {
-    switch (problem.operation) {
-        case kAddition:
-            return problem.first + problem.second;
-        case kSubtraction:
-            return problem.first - problem.second;
-        case kDivision:
-            return problem.second != 0 ? problem.first / problem.second : 0;
-        default:
-            return problem.first * problem.second;
-    }
-}
-
 }  // namespace
 
 QString OperationName(std::uint8_t operation) {
@@ -80,16 +67,7 @@ QString StandingLegend(FactStanding standing) {
 }
 
 QString FactProblemText(const DrillProblem& problem) {
-    const QString sign = SchoolSign(problem.operation);
-    const QString first =
-        problem.missing == 1 ? QStringLiteral("?") : QString::number(problem.first);
-    const QString second =
-        problem.missing == 2 ? QStringLiteral("?") : QString::number(problem.second);
-    QString text = first + QLatin1Char(' ') + sign + QLatin1Char(' ') + second;
-    if (problem.missing != 0) {
-        text += QStringLiteral(" = ") + QString::number(Result(problem));
-    }
-    return text;
+    return QString::fromStdString(ProblemText(problem, SchoolNotation()));
 }
 
 QString CellName(const DrillProblem& problem, const FactCell& cell) {
@@ -98,8 +76,7 @@ QString CellName(const DrillProblem& problem, const FactCell& cell) {
     //: right and wrong.
     return Translate(QT_TRANSLATE_NOOP("ProgressWindow", "%1: %2, %3 right, %4 wrong"))
         .arg(FactProblemText(problem), StandingName(cell.standing))
-        .arg(cell.right)
-        .arg(cell.wrong);
+        .arg(SchoolNumber(cell.right), SchoolNumber(cell.wrong));
 }
 
 QString SummaryLine(int known, int learning, int answers, int days) {

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -23,6 +24,7 @@
 #include "record/pupil_record_holder.h"
 #include "speech/speech.h"
 #include "speech/spoken_words.h"
+#include "text/digit_sets.h"
 #include "text/number_text.h"
 #include "window/control_acts.h"
 #include "window/form1.h"
@@ -96,6 +98,7 @@ void DrillMode::connectDrillControls() {
         }
     });
     form_.control<QLabel>(kPractisingLabel)->installEventFilter(this);
+    box->installEventFilter(this);
     OnClick(form_.control<QPushButton>(kMyProgressButton), this, [this] {
         if (practice_ != nullptr && practice_->pupil()) {
             emit progressAsked(QString::fromStdString(practice_->pupil()->id));
@@ -201,6 +204,11 @@ void DrillMode::showSetUp() {
 }
 
 bool DrillMode::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::InputMethod &&
+        watched == form_.control<QLineEdit>(kTypedAnswerBox)) {
+        // What an input method is still composing is no answer yet; its commit ends it.
+        composing_ = !static_cast<QInputMethodEvent*>(event)->preeditString().isEmpty();
+    }
     const bool refit = event->type() == QEvent::Resize || event->type() == QEvent::FontChange;
     if (refit && watched == form_.control<QLabel>(kPractisingLabel)) {
         fitPupilName();
@@ -273,12 +281,14 @@ void DrillMode::answerClicked(int slot) {
 
 void DrillMode::typedAnswerGiven() {
     // The OK button stays enabled while a problem is built; an answer then has no problem yet.
-    if (building_) {
+    // Text an input method is still composing is not the pupil's answer until it is committed.
+    if (building_ || composing_) {
         return;
     }
     auto* box = form_.control<QLineEdit>(kTypedAnswerBox);
     const std::string typed = TrimBlanks(box->text().toStdString());
-    checkAnswer(NumericValue(typed), QString::fromStdString(typed));
+    // Read as the pupil's keyboard or input method wrote it: ٤٢, ۴۲ and ４２ are all 42.
+    checkAnswer(NumericValue(AsciiDigits(typed)), QString::fromStdString(typed));
     box->clear();
     buildNextProblem();
 }

@@ -142,6 +142,7 @@ class DrillMode final : public QObject {
     int problemsShown_ = 0;  // tells a reading's end which problem it belongs to
     bool building_ = false;
     bool dropBuild_ = false;
+    bool composing_ = false;  // an input method is composing in the answer box
     std::shared_ptr<LevelBook> levels_;
     ProblemChooser chooser_;
     std::unique_ptr<PupilPractice> practice_;

@@ -2,7 +2,10 @@
 #include "drill/drill_texts.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStringList>
+
+#include "language/school_notation.h"
 
 namespace tallimo {
 
@@ -10,8 +13,7 @@ QString TallyText(const DrillTally& tally) {
     //: The tally on the problem screen, in bold letters, 329 pixels: %1 answers right of %2
     //: answered so far.
     return QCoreApplication::translate("DrillMode", "Right: %1 of %2")
-        .arg(tally.right())
-        .arg(tally.answered());
+        .arg(SchoolNumber(tally.right()), SchoolNumber(tally.answered()));
 }
 
 QString SummaryText(const DrillTally& tally, const ProblemNotation& notation) {
@@ -25,8 +27,15 @@ QString SummaryText(const DrillTally& tally, const ProblemNotation& notation) {
         QT_TRANSLATE_N_NOOP("DrillMode", "You answered %n problem and got %1 right.")};
     const int answered = tally.answered();
     QString text = QCoreApplication::translate("DrillMode", kAnswered[answered == 1 ? 1 : 0],
-                                               nullptr, answered)
-                       .arg(tally.right());
+                                               nullptr, answered);
+    // Qt writes %n in ASCII digits; a school with digits of its own reads it in those.
+    const QString plainCount = QString::number(answered);
+    const QString schoolCount = SchoolNumber(answered);
+    if (schoolCount != plainCount) {
+        text.replace(QRegularExpression(QStringLiteral("(?<![0-9])%1(?![0-9])").arg(plainCount)),
+                     schoolCount);
+    }
+    text = text.arg(SchoolNumber(tally.right()));
     if (!tally.missed().empty()) {
         QStringList problems;
         for (const DrillProblem& problem : tally.missed()) {
@@ -52,7 +61,8 @@ QString WrongAnswerText(const QString& answer, const DrillProblem& problem,
     QString text = QCoreApplication::translate("DrillMode", "Wrong, the correct awnser is %1.");
     // Filled by hand: the English text has no %2, and QString::arg would warn of it.
     text.replace(QStringLiteral("%2"), solved);
-    return text.replace(QStringLiteral("%1"), answer);
+    return text.replace(QStringLiteral("%1"),
+                        QString::fromStdString(notation.numberText(answer.toStdString())));
 }
 
 }  // namespace tallimo

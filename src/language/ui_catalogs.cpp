@@ -4,8 +4,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 
+#include "generation/problem_notation.h"
 #include "language/ui_language.h"
 
 namespace tallimo {
@@ -35,6 +37,13 @@ UiCatalogs::UiCatalogs(const QString& catalogFolder) {
         SetUiLanguage(QStringLiteral("en"));
         return;
     }
+    // Arabic, Persian and Hebrew lay the window out right to left, also where Qt's own catalog,
+    // which would say so, is not installed.
+    if (IsRightToLeftLanguage(language.toStdString())) {
+        directionBefore_ = QGuiApplication::layoutDirection();
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        directionSet_ = true;
+    }
     // Qt's catalog of the language: "qtbase_<language>" where Qt has one, else the older
     // all-in-one "qt_<language>" (Swedish has only that). Without either Qt's texts stay English.
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -45,6 +54,9 @@ UiCatalogs::UiCatalogs(const QString& catalogFolder) {
 }
 
 UiCatalogs::~UiCatalogs() {
+    if (directionSet_) {
+        QGuiApplication::setLayoutDirection(directionBefore_);
+    }
     if (qtInstalled_) {
         QCoreApplication::removeTranslator(&qt_);
     }

@@ -31,6 +31,8 @@ class UiCatalogs {
     QTranslator qt_;
     bool ownInstalled_ = false;
     bool qtInstalled_ = false;
+    bool directionSet_ = false;
+    Qt::LayoutDirection directionBefore_ = Qt::LeftToRight;
 };
 
 }  // namespace tallimo

@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 
+#include "language/school_notation.h"
+
 #include "generation/drill_state.h"
 
 namespace tallimo {
@@ -51,6 +53,7 @@ SpokenWords SpokenWordsOfLanguage() {
     words.negativeNumber =
         //: Read aloud: a number below zero, %1 its size ("minus 4").
         QCoreApplication::translate("SpokenProblem", "minus %1").toStdString();
+    words.digits = SchoolNotation().digits;
     return words;
 }
 

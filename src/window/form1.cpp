@@ -160,7 +160,7 @@ void Form1::createControls(ControlGroup group) {
         }
         QWidget* widget = CreateControl(spec, this);
         widget->setObjectName(spec.name);
-        widget->setGeometry(TwipsToPixels(spec.twips));
+        widget->setGeometry(Form1Place(spec.twips));
         widget->setFont(FontFor(spec.font));
         if (spec.kind == ControlKind::CheckBox) {
             ScaleIndicator(*widget);
@@ -322,7 +322,7 @@ void Form1::placeControls() {
             continue;
         }
         QWidget* widget = control<QWidget>(spec.name);
-        widget->setGeometry(TwipsToPixels(spec.twips));
+        widget->setGeometry(Form1Place(spec.twips));
         widget->setFont(FontFor(spec.font));
         if (spec.kind == ControlKind::CheckBox) {
             ScaleIndicator(*widget);

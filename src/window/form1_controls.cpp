@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QtGlobal>
 #include <algorithm>
 #include <array>
@@ -246,6 +247,19 @@ QString TranslatedCaption(const ControlSpec& spec) {
     return spec.caption.isEmpty()
                ? QString()
                : QCoreApplication::translate("Form1", spec.caption.toUtf8().constData());
+}
+
+QRect PlaceInWindow(const QRect& twips, int windowWidthTwips) {
+    const QRect place = TwipsToPixels(twips);
+    if (!QGuiApplication::isRightToLeft()) {
+        return place;
+    }
+    return {TwipsToPixels(windowWidthTwips) - place.x() - place.width(), place.y(), place.width(),
+            place.height()};
+}
+
+QRect Form1Place(const QRect& twips) {
+    return PlaceInWindow(twips, kOuterWidthTwips);
 }
 
 const std::vector<ControlSpec>& Form1Controls() {

@@ -44,6 +44,10 @@ constexpr int kTwipsPerPixel = 15;
 QRect TwipsToPixels(const QRect& twips);
 int TwipsToPixels(int twips);
 int TwipsToPixels(int twips, int scalePercent);
+// A control's place in pixels in a window whose inside is the given width: on a right-to-left
+// window (Arabic, Persian, Hebrew) as far in from the right edge as the left-to-right window has
+// it from the left, so the window reads from its right edge.
+QRect PlaceInWindow(const QRect& twips, int windowWidthTwips);
 
 // The caption in the language in use.
 QString TranslatedCaption(const ControlSpec& spec);
@@ -55,5 +59,7 @@ const std::vector<ControlSpec>& Form1Controls();
 // whose bottom edge lies below that) is not cut off; at the windows' scale, or at the one given.
 QSize Form1ClientSize();
 QSize Form1ClientSize(int scalePercent);
+// A control of this window in pixels, mirrored on a right-to-left window.
+QRect Form1Place(const QRect& twips);
 
 }  // namespace tallimo

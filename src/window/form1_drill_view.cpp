@@ -42,7 +42,8 @@ void Form1::ShowChoices(const std::string& text1, const std::string& text2,
     const std::string* texts[] = {&text1, &text2, &text3, &text4};
     for (int i = 0; i < 4; ++i) {
         auto* button = control<QPushButton>(QLatin1String(kAnswerButtons[i]));
-        const QString caption = QString::fromStdString(*texts[i]);
+        // The builders write the choices in ASCII digits; the pupil reads them in the school's.
+        const QString caption = QString::fromStdString(drillState_.notation.numberText(*texts[i]));
         FitToWidth(button, ownFont(button->objectName()), caption, button->width());
         button->setText(caption);
         // A screen reader reads the number the button offers.

@@ -28,7 +28,7 @@ std::string AnswerLine(const SheetProblem& problem, bool PrintIt) {
 
 bool AnswerKeySink::WriteProblem(const SheetProblem& problem, const std::string& line) {
     return worksheet_.WriteProblem(problem, line) &&
-           answers_.WriteLine(AnswerLine(problem, answers_.PrintIt()));
+           answers_.WriteProblem(problem, AnswerLine(problem, answers_.PrintIt()));
 }
 
 }  // namespace tallimo

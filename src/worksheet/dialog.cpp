@@ -69,7 +69,7 @@ QSize ClientSize() {
 template <class Control>
 Control* Place(Control* control, const char* name, const QRect& twips) {
     control->setObjectName(QLatin1String(name));
-    control->setGeometry(TwipsToPixels(twips));
+    control->setGeometry(PlaceInWindow(twips, kWidthTwips));
     return control;
 }
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <optional>
 
+#include "language/school_notation.h"
 #include "worksheet/answer_key.h"
 #include "worksheet/print_font.h"
 #include "worksheet/stacked_sum.h"
@@ -45,7 +47,8 @@ class SheetStyle {
           page_(page),
           print_(PrintFont(page.fontPoints)),
           heading_(PrintFont(page.fontPoints * kHeadingScale, true)),
-          metrics_(print_, &device) {}
+          metrics_(print_, &device),
+          digits_(SchoolNotation().digits) {}
 
     const QFont& print() const { return print_; }
     const QFont& heading() const { return heading_; }
@@ -76,8 +79,9 @@ class SheetStyle {
     int stackedBodyWidth(const StackedSum& sum) const {
         // The digits of the print have one width, so places line up under each other.
         const int digits = std::max(
-            {width(QString(sum.places, QLatin1Char('0'))), width(QString::fromStdString(sum.first)),
-             width(QString::fromStdString(sum.second)), width(QString::fromStdString(sum.answer))});
+            {width(QString::fromStdString(WithDigits(std::string(sum.places, '0'), digits_))),
+             width(QString::fromStdString(sum.first)), width(QString::fromStdString(sum.second)),
+             width(QString::fromStdString(sum.answer))});
         return width(QString::fromStdString(sum.sign) + QLatin1Char(' ')) + digits;
     }
 
@@ -92,6 +96,7 @@ class SheetStyle {
     QFont print_;
     QFont heading_;
     QFontMetrics metrics_;
+    DigitSet digits_;
 };
 
 int MinMarginPixels(int dotsPerInch) {
@@ -122,7 +127,7 @@ QString NameLineText(int problems) {
     //: as long; the line is made smaller until it fits across the page.
     return QCoreApplication::translate(
                "Worksheet", "Name: ________________   Date: __________   Score: ____ / %1")
-        .arg(problems);
+        .arg(SchoolNumber(problems));
 }
 
 }  // namespace
@@ -132,7 +137,7 @@ QString PupilNameLineText(const QString& pupilName, int problems) {
     //: of problems. Keep the blanks (underscores) about as long as in the line without a name.
     return QCoreApplication::translate("Worksheet",
                                        "Name: %1   Date: __________   Score: ____ / %2")
-        .arg(pupilName, QString::number(problems));  // in one pass: a name may hold "%2"
+        .arg(pupilName, SchoolNumber(problems));  // in one pass: a name may hold "%2"
 }
 
 namespace {
@@ -141,21 +146,35 @@ QString AnswersHeadingText() {
     return QCoreApplication::translate("Worksheet", "Answers");
 }
 
+// The composer's lines in the school's digits and direction; a sum in columns in its digits, each
+// number standing alone.
 std::vector<CellText> CellTexts(const WorksheetPage& page, const std::vector<SheetEntry>& entries) {
+    const ProblemNotation notation = SchoolNotation();
+    const auto written = [&notation](const std::string& line) {
+        return QString::fromStdString(WrittenLine(line, notation));
+    };
     std::vector<CellText> cells;
     cells.reserve(entries.size());
     int number = 0;
     for (const SheetEntry& entry : entries) {
         CellText cell;
-        cell.line = QString::fromStdString(entry.line);
+        cell.line = entry.problem ? written(entry.line) : QString::fromStdString(entry.line);
         cell.answerLine = cell.line;
         if (entry.problem) {
             if (page.numbered) {
-                cell.number = QString::number(++number) + QLatin1Char('.');
+                cell.number =
+                    QString::fromStdString(notation.numberText(std::to_string(++number))) +
+                    QLatin1Char('.');
             }
-            cell.answerLine = QString::fromStdString(AnswerLine(*entry.problem, true));
+            cell.answerLine = written(AnswerLine(*entry.problem, true));
             if (page.stacked) {
                 cell.stacked = StackedFormOf(*entry.problem, entry.line);
+                if (cell.stacked) {
+                    for (std::string* part :
+                         {&cell.stacked->first, &cell.stacked->second, &cell.stacked->answer}) {
+                        *part = WithDigits(*part, notation.digits);
+                    }
+                }
             }
         }
         cells.push_back(std::move(cell));
@@ -277,24 +296,47 @@ Measured Measure(QPagedPaintDevice& device, const WorksheetPage& page, const She
     return measured;
 }
 
+// The side of the page a line starts from: the left, or on a right-to-left page the right, where
+// everything a left-to-right page has at x stands as far in from the frame's right edge.
+class PageSide {
+  public:
+    PageSide(const QRect& frame, bool rightToLeft)
+        : edges_(2 * frame.left() + frame.width()), rightToLeft_(rightToLeft) {}
+
+    bool rightToLeft() const { return rightToLeft_; }
+    // Where a piece of the given width that a left-to-right page starts at x starts.
+    int x(int x, int width) const { return rightToLeft_ ? edges_ - x - width : x; }
+    QRect place(const QRect& leftToRight) const {
+        return {x(leftToRight.left(), leftToRight.width()), leftToRight.top(), leftToRight.width(),
+                leftToRight.height()};
+    }
+
+  private:
+    int edges_;
+    bool rightToLeft_;
+};
+
 void DrawCell(QPainter& painter, const SheetStyle& style, const CellText& cell, int numberWidth,
-              QPoint corner, bool answer) {
+              QPoint corner, bool answer, const PageSide& side) {
     const int ascent = style.metrics().ascent();
     const int step = style.lineStep();
     if (!cell.number.isEmpty()) {
         const int right = corner.x() + numberWidth - style.width(QStringLiteral("  "));
-        painter.drawText(right - style.width(cell.number), corner.y() + ascent, cell.number);
+        const int width = style.width(cell.number);
+        painter.drawText(side.x(right - width, width), corner.y() + ascent, cell.number);
     }
-    const int left = corner.x() + numberWidth;
     if (!cell.stacked) {
         const QString& line = answer ? cell.answerLine : cell.line;
         if (!line.isEmpty()) {
-            painter.drawText(left, corner.y() + ascent, line);
+            painter.drawText(side.x(corner.x() + numberWidth, style.width(line)),
+                             corner.y() + ascent, line);
         }
         return;
     }
-    // Right-aligned by place value: the digits of one width stand in columns.
+    // Right-aligned by place value: the digits of one width stand in columns, on a right-to-left
+    // page too, where only the sum's place is mirrored.
     const StackedSum& sum = *cell.stacked;
+    const int left = side.x(corner.x() + numberWidth, style.stackedBodyWidth(sum));
     const int right = left + style.stackedBodyWidth(sum);
     const auto drawRight = [&](const std::string& text, int baseline) {
         const QString shown = QString::fromStdString(text);
@@ -312,7 +354,8 @@ void DrawCell(QPainter& painter, const SheetStyle& style, const CellText& cell, 
 }
 
 bool DrawCells(QPainter& painter, QPagedPaintDevice& device, const SheetStyle& style,
-               const Measured& measured, const SheetLayout& layout, bool answers) {
+               const Measured& measured, const SheetLayout& layout, bool answers,
+               const PageSide& side) {
     const QRect& frame = measured.sheet.frame;
     int page = 0;
     for (std::size_t i = 0; i < layout.cells.size(); ++i) {
@@ -324,17 +367,19 @@ bool DrawCells(QPainter& painter, QPagedPaintDevice& device, const SheetStyle& s
             ++page;
         }
         DrawCell(painter, style, measured.cells[i], measured.numberWidth,
-                 frame.topLeft() + QPoint(place.x, place.y), answers);
+                 frame.topLeft() + QPoint(place.x, place.y), answers, side);
     }
     return true;
 }
 
 // Drawn across the whole frame, as the heading was measured, so its lines break where they did.
 void DrawHeadingText(QPainter& painter, const SheetStyle& style, const QRect& frame,
-                     const HeadingText& heading, const QString& text) {
+                     const HeadingText& heading, const QString& text, const PageSide& side) {
     painter.setFont(heading.font);
+    const int flags =
+        side.rightToLeft() ? (heading.flags & ~Qt::AlignLeft) | Qt::AlignRight : heading.flags;
     painter.drawText(QRect(heading.place.topLeft(), QSize(frame.width(), heading.place.height())),
-                     heading.flags, text);
+                     flags, text);
     painter.setFont(style.print());
 }
 
@@ -353,24 +398,30 @@ bool DrawLaidOutSheet(QPainter& painter, QPagedPaintDevice& device, const Worksh
     const SheetStyle style(device, page);
     const Measured measured = Measure(device, page, style, heading, entries, answerKey, pupilName);
     const LaidOutSheet& sheet = measured.sheet;
+    // A right-to-left language reads the page from its right edge: title, name line, numbers
+    // and columns. A paint device's painter does not take the window's direction by itself.
+    const PageSide side(sheet.frame, QGuiApplication::isRightToLeft());
+    if (side.rightToLeft()) {
+        painter.setLayoutDirection(Qt::RightToLeft);
+    }
     painter.setFont(style.print());
     if (page.title.empty()) {
         if (!heading.isNull()) {
-            painter.drawPixmap(sheet.heading, heading);
+            painter.drawPixmap(side.place(sheet.heading), heading);
         }
     } else {
         DrawHeadingText(painter, style, sheet.frame, measured.title,
-                        QString::fromStdString(page.title));
+                        QString::fromStdString(page.title), side);
     }
     if (!measured.nameLine.isEmpty()) {
         painter.setFont(measured.nameLineFont);
-        painter.drawText(
-            sheet.nameLine.left(),
-            sheet.nameLine.top() + QFontMetrics(measured.nameLineFont, &device).ascent(),
-            measured.nameLine);
+        const QRect nameLine = side.place(sheet.nameLine);
+        painter.drawText(nameLine.left(),
+                         nameLine.top() + QFontMetrics(measured.nameLineFont, &device).ascent(),
+                         measured.nameLine);
         painter.setFont(style.print());
     }
-    if (!DrawCells(painter, device, style, measured, sheet.problems, false)) {
+    if (!DrawCells(painter, device, style, measured, sheet.problems, false, side)) {
         return false;
     }
     if (!answerKey) {
@@ -379,8 +430,9 @@ bool DrawLaidOutSheet(QPainter& painter, QPagedPaintDevice& device, const Worksh
     if (!device.newPage()) {
         return false;
     }
-    DrawHeadingText(painter, style, sheet.frame, measured.answersHeading, AnswersHeadingText());
-    return DrawCells(painter, device, style, measured, sheet.answers, true);
+    DrawHeadingText(painter, style, sheet.frame, measured.answersHeading, AnswersHeadingText(),
+                    side);
+    return DrawCells(painter, device, style, measured, sheet.answers, true, side);
 }
 
 }  // namespace tallimo

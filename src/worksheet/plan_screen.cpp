@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "language/school_notation.h"
 #include "practice/local_day.h"
 #include "practice/pupil_schedule.h"
 #include "record/pupil_record_holder.h"
@@ -199,8 +200,9 @@ void PlanScreen::showTotal() {
     for (int i = 0; i < kCellCount; ++i) {
         texts[i] = text2_[i]->text().toStdString();
     }
-    label9_->setText(QString::fromStdString(
-        DecimalText(PlanTotal(texts.data(), kCellCount), LocaleDecimalSeparator())));
+    // Shown in the school's digits; the cells keep the digits the numeric-value rule reads.
+    label9_->setText(SchoolNumberText(QString::fromStdString(
+        DecimalText(PlanTotal(texts.data(), kCellCount), LocaleDecimalSeparator()))));
 }
 
 }  // namespace tallimo

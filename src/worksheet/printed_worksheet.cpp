@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "generation/build_yield.h"
+#include "generation/problem_notation.h"
+#include "language/school_notation.h"
 #include "worksheet/answer_key.h"
 #include "worksheet/laid_out_sheet.h"
 #include "worksheet/printer_line_sink.h"
@@ -108,8 +110,9 @@ bool DrawWorksheetPages(WorksheetPagePainter& pages, const PrintableComposer& co
     for (int i = 0; i < kEmptyLinesBelowHeading; ++i) {
         sink.WriteLine({});
     }
+    const ProblemNotation notation = SchoolNotation();
     for (const std::string& line : answers.lines()) {
-        if (!sink.WriteLine(line)) {
+        if (!sink.WriteLine(WrittenLine(line, notation))) {
             return false;
         }
     }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "generation/problem_notation.h"
 #include "worksheet/composer.h"
 #include "worksheet/worksheet_page_painter.h"
 
@@ -13,13 +14,16 @@ namespace tallimo {
 
 class PrinterLineSink final : public WorksheetSink {
   public:
-    explicit PrinterLineSink(WorksheetPagePainter& pages) : pages_(pages) {}
+    explicit PrinterLineSink(WorksheetPagePainter& pages);
     bool PrintIt() const override { return true; }
     // False when nothing can be printed (no page begun, no new page to be had).
     bool WriteLine(const std::string& line) override { return pages_.drawLine(line); }
+    // A problem's line in the school's digits and direction.
+    bool WriteProblem(const SheetProblem& problem, const std::string& line) override;
 
   private:
     WorksheetPagePainter& pages_;
+    ProblemNotation notation_;
 };
 
 }  // namespace tallimo

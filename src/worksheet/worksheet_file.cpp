@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 
+#include "language/school_notation.h"
 #include "worksheet/answer_key.h"
 #include "worksheet/file_save.h"
 #include "worksheet/worksheet_file_path.h"
@@ -21,15 +22,15 @@ std::string WorksheetHeading() {
 
 bool WriteWorksheet(QIODevice& device, const PlanCellText& cells, BuildYield& yield,
                     const SectionChoice& own) {
-    WorksheetFileSink sink(device);
+    WorksheetFileSink sink(device, SchoolNotation());
     return sink.WriteLine(WorksheetHeading()) &&
            Compose(TheComposerState(), cells, sink, yield, own);
 }
 
 bool WriteWorksheetWithAnswers(QIODevice& worksheet, QIODevice& answers, const PlanCellText& cells,
                                BuildYield& yield, const SectionChoice& own) {
-    WorksheetFileSink worksheetSink(worksheet);
-    WorksheetFileSink answersSink(answers);
+    WorksheetFileSink worksheetSink(worksheet, SchoolNotation());
+    WorksheetFileSink answersSink(answers, SchoolNotation());
     AnswerKeySink keyed(worksheetSink, answersSink);
     //: First line of the answer key's text file
     const QString heading = QCoreApplication::translate("Worksheet", "Answers");

@@ -11,4 +11,8 @@ bool WorksheetFileSink::WriteLine(const std::string& line) {
     return device_.write(withEnd.data(), size) == size;
 }
 
+bool WorksheetFileSink::WriteProblem(const SheetProblem&, const std::string& line) {
+    return WriteLine(WrittenLine(line, notation_));
+}
+
 }  // namespace tallimo

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "generation/problem_notation.h"
 #include "worksheet/composer.h"
 
 class QIODevice;
@@ -13,13 +14,17 @@ namespace tallimo {
 
 class WorksheetFileSink final : public WorksheetSink {
   public:
-    explicit WorksheetFileSink(QIODevice& device) : device_(device) {}
+    // Problems are written as the notation writes them (the school's digits and direction).
+    explicit WorksheetFileSink(QIODevice& device, ProblemNotation notation = {})
+        : device_(device), notation_(std::move(notation)) {}
     bool PrintIt() const override { return false; }
     // False as soon as the device takes less than the whole line.
     bool WriteLine(const std::string& line) override;
+    bool WriteProblem(const SheetProblem& problem, const std::string& line) override;
 
   private:
     QIODevice& device_;
+    ProblemNotation notation_;
 };
 
 }  // namespace tallimo

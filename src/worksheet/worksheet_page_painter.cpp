@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QPixmap>
 #include <QString>
@@ -41,6 +42,11 @@ bool WorksheetPagePainter::begin(const QPixmap& heading) {
         return false;
     }
     painter_.setFont(QFont(QStringLiteral("Arial"), kFontPointSize));
+    // A paint device's painter does not take the window's direction by itself.
+    rightToLeft_ = QGuiApplication::isRightToLeft();
+    if (rightToLeft_) {
+        painter_.setLayoutDirection(Qt::RightToLeft);
+    }
     heading_ = heading;
     if (page_.isStandard()) {
         drawHeadingPicture();
@@ -60,10 +66,11 @@ bool WorksheetPagePainter::beginNextSheet() {
 
 void WorksheetPagePainter::drawHeadingPicture() {
     if (!heading_.isNull()) {
-        const QRect place(HeadingPlace(*device_),
-                          QSize(FromPictureDots(heading_.width(), device_->logicalDpiX()),
-                                FromPictureDots(heading_.height(), device_->logicalDpiY())));
-        painter_.drawPixmap(place, heading_);
+        const QSize size(FromPictureDots(heading_.width(), device_->logicalDpiX()),
+                         FromPictureDots(heading_.height(), device_->logicalDpiY()));
+        const QPoint corner = HeadingPlace(*device_);
+        painter_.drawPixmap(QRect(QPoint(sideX(corner.x(), size.width()), corner.y()), size),
+                            heading_);
     }
     top_ = 0;  // the picture does not move the text, which starts at the top of the page
 }
@@ -81,7 +88,9 @@ bool WorksheetPagePainter::drawLine(const std::string& line) {
         top_ = 0;
     }
     if (!line.empty()) {
-        painter_.drawText(0, top_ + metrics.ascent(), QString::fromStdString(line));
+        const QString shown = QString::fromStdString(line);
+        painter_.drawText(sideX(0, metrics.horizontalAdvance(shown)), top_ + metrics.ascent(),
+                          shown);
     }
     top_ += height;
     return true;
@@ -96,7 +105,8 @@ bool WorksheetPagePainter::beginHeadedPage(const QString& heading) {
     bold.setBold(true);
     painter_.setFont(bold);
     const QPoint place = HeadingPlace(*device_);
-    painter_.drawText(place.x(), place.y() + painter_.fontMetrics().ascent(), heading);
+    painter_.drawText(sideX(place.x(), painter_.fontMetrics().horizontalAdvance(heading)),
+                      place.y() + painter_.fontMetrics().ascent(), heading);
     painter_.setFont(regular);
     top_ = 0;
     return true;
@@ -105,6 +115,10 @@ bool WorksheetPagePainter::beginHeadedPage(const QString& heading) {
 bool WorksheetPagePainter::drawLaidOut(const std::vector<SheetEntry>& entries, bool answerKey) {
     return painter_.isActive() &&
            DrawLaidOutSheet(painter_, *device_, page_, heading_, entries, answerKey, pupilName_);
+}
+
+int WorksheetPagePainter::sideX(int x, int width) const {
+    return rightToLeft_ ? device_->width() - x - width : x;
 }
 
 void WorksheetPagePainter::end() {

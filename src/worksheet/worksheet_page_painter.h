@@ -54,12 +54,16 @@ class WorksheetPagePainter {
 
   private:
     void drawHeadingPicture();
+    // Where a piece of the given width starts that a left-to-right page starts at x: a
+    // right-to-left language's page is read from its right edge.
+    int sideX(int x, int width) const;
 
     QPagedPaintDevice* device_;
     WorksheetPage page_;
     QPixmap heading_;
     QString pupilName_;
     QPainter painter_;
+    bool rightToLeft_ = false;
     int top_ = 0;  // of the next line, in device pixels from the top of the printable area
 };
 
