@@ -178,6 +178,41 @@
         <extracomment>Tab of the Settings dialog with the drill&apos;s options; one short word.</extracomment>
         <translation>练习</translation>
     </message>
+    <message>
+        <source>Western</source>
+        <extracomment>Choice of &quot;Digits&quot;: the digits 0 to 9 as Europe and the Maghreb write them.</extracomment>
+        <translation>阿拉伯数字</translation>
+    </message>
+    <message>
+        <source>Eastern Arabic</source>
+        <extracomment>Choice of &quot;Digits&quot;: the digits Egypt, the Levant and the Gulf write.</extracomment>
+        <translation>东阿拉伯数字</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <extracomment>Choice of &quot;Digits&quot;: the digits Iran and Afghanistan write.</extracomment>
+        <translation>波斯数字</translation>
+    </message>
+    <message>
+        <source>Left to right</source>
+        <extracomment>Choice of &quot;Sums are written&quot;: &quot;7 + 3&quot;, the first number on the left.</extracomment>
+        <translation>从左到右</translation>
+    </message>
+    <message>
+        <source>Right to left</source>
+        <extracomment>Choice of &quot;Sums are written&quot;: the first number on the right, as schools in Egypt and the Gulf write with Eastern Arabic digits.</extracomment>
+        <translation>从右到左</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <extracomment>Stands before the list of digit sets: the digits the drill, worksheets and Progress write numbers with.</extracomment>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>Sums are written</source>
+        <extracomment>Stands before the list &quot;Left to right&quot;, &quot;Right to left&quot;: the direction a sum such as &quot;7 + 3 = 10&quot; is read in, on screen and on paper.</extracomment>
+        <translation>算式的书写方向</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
