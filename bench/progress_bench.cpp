@@ -1,28 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Progress window over a large record, offscreen: 30 pupils with 10,000 answers each (300,000
-// in all) spread over two months. Opening the class table reads every pupil's facts; opening a
-// pupil's grids reads one pupil's and shows each operation in turn. Both should take under
-// 300 ms; the "target_ms" counter says so beside the time measured.
+// The Progress window and "Who is practising?" over a large record, offscreen: 30 pupils with
+// 10,000 answers each (300,000 in all) spread over two months. Opening the class table reads
+// every pupil's facts; opening a pupil's grids reads one pupil's and shows each operation in turn.
+// Both should take under 300 ms; the "target_ms" counter says so beside the time measured. The
+// first "Exercise" of a run opens the record and shows "Who is practising?" within 100 ms while
+// every page is checked aside; beside it, the record opened with that check first, as before.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <random>
 
+#include "app/program.h"
 #include "app/progress_window.h"
+#include "drill/drill_mode.h"
 #include "generation/drill_state.h"
 #include "practice/local_day.h"
 #include "record/record_schema.h"
 #include "record/sqlite_pupil_record.h"
 #include "run_benchmarks.h"
+#include "window/control_names.h"
 
 namespace {
 
@@ -52,6 +59,7 @@ class LargeRecord {
         record_ = std::make_unique<SqlitePupilRecord>(path_);
     }
     PupilRecord& record() { return *record_; }
+    const QString& path() const { return path_; }
     static std::string PupilId(int pupil) { return "pupil-" + std::to_string(pupil); }
 
   private:
@@ -144,10 +152,56 @@ void OpenPupilGrids(benchmark::State& state) {
     state.counters["target_ms"] = kTargetMilliseconds;
 }
 
+// The first "Exercise" of a run, from the click to "Who is practising?" on screen with the
+// class's names: the record opened, its class list read, its pages checked aside.
+void ExerciseToWhoIsPractising(benchmark::State& state) {
+    ProgramSeams seams;
+    seams.pupilRecordPath = TheLargeRecord().path();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto program = std::make_unique<Program>(seams);
+        program->show();
+        auto* exercise = program->form1().control<QPushButton>(kExerciseButton);
+        state.ResumeTiming();
+        exercise->click();
+        const WhoIsPractising* chooser = program->drillMode().whoIsPractising();
+        state.PauseTiming();
+        if (chooser == nullptr) {
+            state.SkipWithError("\"Who is practising?\" did not open");
+            break;
+        }
+        program.reset();  // waits for the check aside, untimed
+        state.ResumeTiming();
+    }
+    state.counters["target_ms"] = 100;
+}
+
+// The record opened and its class list read, the check of every page first or aside: the ratio
+// of the two is what the check aside takes out of the pupil's way.
+void OpenRecordAndReadPupils(benchmark::State& state) {
+    const auto check = state.range(0) == 0 ? PageCheck::kAtOpen : PageCheck::kAside;
+    state.SetLabel(check == PageCheck::kAtOpen ? "every page checked first"
+                                               : "every page checked aside");
+    for (auto _ : state) {
+        std::optional<SqlitePupilRecord> record;
+        record.emplace(TheLargeRecord().path(), KeepsOutbox::kNo, check);
+        const bool opened = record->Pupils().size() == kPupils;
+        state.PauseTiming();
+        record.reset();  // waits for the check aside, untimed
+        state.ResumeTiming();
+        if (!opened) {
+            state.SkipWithError("the record did not open");
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 BENCHMARK(OpenClassTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenPupilGrids)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExerciseToWhoIsPractising)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(OpenRecordAndReadPupils)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv) {
     tallimo::bench::DrawOffscreenUnlessChosen();

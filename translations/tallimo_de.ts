@@ -591,6 +591,14 @@
     </message>
 </context>
 <context>
+    <name>PlanScreen</name>
+    <message>
+        <source>No sheet for each pupil can be made now. %1</source>
+        <extracomment>Tooltip of &quot;A sheet for each pupil&quot; while the pupils&apos; record cannot be read; %1 says what is wrong with it.</extracomment>
+        <translation>Jetzt kann kein Blatt für jedes Kind erstellt werden. %1</translation>
+    </message>
+</context>
+<context>
     <name>PreviewCommand</name>
     <message>
         <source>Preview</source>
@@ -809,6 +817,16 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
         <extracomment>File type in the Progress window&apos;s export dialog.</extracomment>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
+    <message>
+        <source>%1 · Class %2</source>
+        <extracomment>The line under the title of a Progress PDF page: %1 is the date it was made, %2 the class.</extracomment>
+        <translation>%1 · Klasse %2</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; record cannot be read, so there is no progress to show.</source>
+        <extracomment>Stands above the Progress window&apos;s lists when the pupils&apos; record cannot be read.</extracomment>
+        <translation>Die Aufzeichnungen der Kinder lassen sich nicht lesen, darum gibt es keine Fortschritte zu zeigen.</translation>
+    </message>
 </context>
 <context>
     <name>PupilRecord</name>
@@ -852,6 +870,11 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
         <source>The school&apos;s server cannot be used just now. Answers are kept on this computer.</source>
         <translation>Der Server der Schule kann gerade nicht benutzt werden. Die Antworten bleiben auf diesem Computer.</translation>
     </message>
+    <message>
+        <source>The file %1 is damaged. Keep it for a technician: once it is moved elsewhere, Tallimo starts a new record there.</source>
+        <extracomment>Follows &quot;The pupils&apos; record cannot be read, so nothing is recorded.&quot; when the file is damaged; %1 is the file&apos;s path.</extracomment>
+        <translation>Die Datei %1 ist beschädigt. Bewahren Sie sie für einen Techniker auf: Sobald sie an einen anderen Ort verschoben ist, beginnt Tallimo dort neue Aufzeichnungen.</translation>
+    </message>
 </context>
 <context>
     <name>PupilsPage</name>
@@ -889,14 +912,6 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
         <translation>
             <numerusform>%n übersprungen (schon in der Liste oder leer).</numerusform>
             <numerusform>%n übersprungen (schon in der Liste oder leer).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Skipped %n longer than 40 characters.</source>
-        <extracomment>Follows the import message when some names were longer than 40 characters (they were not added); %n is their number.</extracomment>
-        <translation>
-            <numerusform>%n übersprungen, länger als 40 Zeichen.</numerusform>
-            <numerusform>%n übersprungen, länger als 40 Zeichen.</numerusform>
         </translation>
     </message>
     <message>
@@ -992,6 +1007,34 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
         <translation>
             <numerusform>%n konnte nicht eingetragen werden.</numerusform>
             <numerusform>%n konnten nicht eingetragen werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A name or a column title quoted in a message; %1 is the text.</extracomment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Stands between the quoted names or column titles listed in a message.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>The file is not a class list: its first line has the columns %1, but none is called &quot;Name&quot; or &quot;Pupil&quot;. Give the column of the names one of these titles and import the file again.</source>
+        <extracomment>Message when a class list&apos;s first line has columns but none is the pupils&apos; names; %1 is the column titles found, each in quotes.</extracomment>
+        <translation>Die Datei ist keine Klassenliste: ihre erste Zeile hat die Spalten %1, aber keine heißt „Name“ oder „Schüler“. Geben Sie der Spalte mit den Namen einen dieser Titel und importieren Sie die Datei noch einmal.</translation>
+    </message>
+    <message>
+        <source>The file is not a class list the program can read: save it as UTF-8 text (in a spreadsheet: &quot;CSV UTF-8&quot;) and import it again.</source>
+        <extracomment>Message when a class list is in an encoding the program does not read (UTF-16, say).</extracomment>
+        <translation>Die Datei ist keine Klassenliste, die das Programm lesen kann: Speichern Sie sie als UTF-8-Text (in einer Tabellenkalkulation: „CSV UTF-8“) und importieren Sie sie noch einmal.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n longer than 40 characters: %1.</source>
+        <extracomment>Follows the import message when some names were longer than 40 characters (they were not added); %n is their number, %1 the names, each in quotes (cut after 40 characters) with &quot;...&quot; after the first five.</extracomment>
+        <translation>
+            <numerusform>%n übersprungen, länger als 40 Zeichen: %1.</numerusform>
+            <numerusform>%n übersprungen, länger als 40 Zeichen: %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -1093,7 +1136,7 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
     <name>WhoIsPractising</name>
     <message>
         <source>Who is practising?</source>
-        <extracomment>Title of the window that opens with &quot;Exercise&quot; when the teacher has added pupils.</extracomment>
+        <extracomment>Title of the window that opens with &quot;Exercise&quot; when the teacher has added pupils, and the question in large letters above the pupils&apos; names in it.</extracomment>
         <translation>Wer übt gerade?</translation>
     </message>
     <message>

@@ -593,6 +593,14 @@
     </message>
 </context>
 <context>
+    <name>PlanScreen</name>
+    <message>
+        <source>No sheet for each pupil can be made now. %1</source>
+        <extracomment>Tooltip of &quot;A sheet for each pupil&quot; while the pupils&apos; record cannot be read; %1 says what is wrong with it.</extracomment>
+        <translation>Teraz nie można przygotować osobnego arkusza dla każdego ucznia. %1</translation>
+    </message>
+</context>
+<context>
     <name>PreviewCommand</name>
     <message>
         <source>Preview</source>
@@ -813,6 +821,16 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
         <extracomment>File type in the Progress window&apos;s export dialog.</extracomment>
         <translation>Pliki CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>%1 · Class %2</source>
+        <extracomment>The line under the title of a Progress PDF page: %1 is the date it was made, %2 the class.</extracomment>
+        <translation>%1 · Klasa %2</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; record cannot be read, so there is no progress to show.</source>
+        <extracomment>Stands above the Progress window&apos;s lists when the pupils&apos; record cannot be read.</extracomment>
+        <translation>Nie można odczytać zapisu uczniów, więc nie ma postępów do pokazania.</translation>
+    </message>
 </context>
 <context>
     <name>PupilRecord</name>
@@ -856,6 +874,11 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
         <source>The school&apos;s server cannot be used just now. Answers are kept on this computer.</source>
         <translation>Nie można teraz użyć serwera szkoły. Odpowiedzi są przechowywane na tym komputerze.</translation>
     </message>
+    <message>
+        <source>The file %1 is damaged. Keep it for a technician: once it is moved elsewhere, Tallimo starts a new record there.</source>
+        <extracomment>Follows &quot;The pupils&apos; record cannot be read, so nothing is recorded.&quot; when the file is damaged; %1 is the file&apos;s path.</extracomment>
+        <translation>Plik %1 jest uszkodzony. Zachowaj go dla technika: gdy zostanie przeniesiony w inne miejsce, Tallimo zacznie tam nowy zapis.</translation>
+    </message>
 </context>
 <context>
     <name>PupilsPage</name>
@@ -895,15 +918,6 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
             <numerusform>Pominięto %n (już na liście lub puste).</numerusform>
             <numerusform>Pominięto %n (już na liście lub puste).</numerusform>
             <numerusform>Pominięto %n (już na liście lub puste).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Skipped %n longer than 40 characters.</source>
-        <extracomment>Follows the import message when some names were longer than 40 characters (they were not added); %n is their number.</extracomment>
-        <translation>
-            <numerusform>Pominięto %n dłuższe niż 40 znaków.</numerusform>
-            <numerusform>Pominięto %n dłuższe niż 40 znaków.</numerusform>
-            <numerusform>Pominięto %n dłuższych niż 40 znaków.</numerusform>
         </translation>
     </message>
     <message>
@@ -1000,6 +1014,35 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
             <numerusform>Nie udało się dodać %n.</numerusform>
             <numerusform>Nie udało się dodać %n.</numerusform>
             <numerusform>Nie udało się dodać %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A name or a column title quoted in a message; %1 is the text.</extracomment>
+        <translation>„%1”</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Stands between the quoted names or column titles listed in a message.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>The file is not a class list: its first line has the columns %1, but none is called &quot;Name&quot; or &quot;Pupil&quot;. Give the column of the names one of these titles and import the file again.</source>
+        <extracomment>Message when a class list&apos;s first line has columns but none is the pupils&apos; names; %1 is the column titles found, each in quotes.</extracomment>
+        <translation>Plik nie jest listą klasy: jego pierwszy wiersz ma kolumny %1, ale żadna nie nazywa się „Imię i nazwisko” ani „Uczeń”. Nadaj kolumnie z imionami jeden z tych tytułów i zaimportuj plik ponownie.</translation>
+    </message>
+    <message>
+        <source>The file is not a class list the program can read: save it as UTF-8 text (in a spreadsheet: &quot;CSV UTF-8&quot;) and import it again.</source>
+        <extracomment>Message when a class list is in an encoding the program does not read (UTF-16, say).</extracomment>
+        <translation>Plik nie jest listą klasy, którą program potrafi odczytać: zapisz go jako tekst UTF-8 (w arkuszu kalkulacyjnym: „CSV UTF-8”) i zaimportuj ponownie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n longer than 40 characters: %1.</source>
+        <extracomment>Follows the import message when some names were longer than 40 characters (they were not added); %n is their number, %1 the names, each in quotes (cut after 40 characters) with &quot;...&quot; after the first five.</extracomment>
+        <translation>
+            <numerusform>Pominięto %n dłuższe niż 40 znaków: %1.</numerusform>
+            <numerusform>Pominięto %n dłuższe niż 40 znaków: %1.</numerusform>
+            <numerusform>Pominięto %n dłuższych niż 40 znaków: %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -1101,7 +1144,7 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
     <name>WhoIsPractising</name>
     <message>
         <source>Who is practising?</source>
-        <extracomment>Title of the window that opens with &quot;Exercise&quot; when the teacher has added pupils.</extracomment>
+        <extracomment>Title of the window that opens with &quot;Exercise&quot; when the teacher has added pupils, and the question in large letters above the pupils&apos; names in it.</extracomment>
         <translation>Kto ćwiczy?</translation>
     </message>
     <message>

@@ -591,6 +591,14 @@
     </message>
 </context>
 <context>
+    <name>PlanScreen</name>
+    <message>
+        <source>No sheet for each pupil can be made now. %1</source>
+        <extracomment>Tooltip of &quot;A sheet for each pupil&quot; while the pupils&apos; record cannot be read; %1 says what is wrong with it.</extracomment>
+        <translation>Inget blad för varje elev kan göras nu. %1</translation>
+    </message>
+</context>
+<context>
     <name>PreviewCommand</name>
     <message>
         <source>Preview</source>
@@ -809,6 +817,16 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
         <extracomment>File type in the Progress window&apos;s export dialog.</extracomment>
         <translation>CSV-filer (*.csv)</translation>
     </message>
+    <message>
+        <source>%1 · Class %2</source>
+        <extracomment>The line under the title of a Progress PDF page: %1 is the date it was made, %2 the class.</extracomment>
+        <translation>%1 · Klass %2</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; record cannot be read, so there is no progress to show.</source>
+        <extracomment>Stands above the Progress window&apos;s lists when the pupils&apos; record cannot be read.</extracomment>
+        <translation>Elevernas register kan inte läsas, så det finns inga framsteg att visa.</translation>
+    </message>
 </context>
 <context>
     <name>PupilRecord</name>
@@ -852,6 +870,11 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
         <source>The school&apos;s server cannot be used just now. Answers are kept on this computer.</source>
         <translation>Skolans server kan inte användas just nu. Svaren sparas på den här datorn.</translation>
     </message>
+    <message>
+        <source>The file %1 is damaged. Keep it for a technician: once it is moved elsewhere, Tallimo starts a new record there.</source>
+        <extracomment>Follows &quot;The pupils&apos; record cannot be read, so nothing is recorded.&quot; when the file is damaged; %1 is the file&apos;s path.</extracomment>
+        <translation>Filen %1 är skadad. Spara den åt en tekniker: när den har flyttats någon annanstans börjar Tallimo ett nytt register där.</translation>
+    </message>
 </context>
 <context>
     <name>PupilsPage</name>
@@ -889,14 +912,6 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
         <translation>
             <numerusform>%n hoppades över (redan i listan eller tom).</numerusform>
             <numerusform>%n hoppades över (redan i listan eller tomma).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Skipped %n longer than 40 characters.</source>
-        <extracomment>Follows the import message when some names were longer than 40 characters (they were not added); %n is their number.</extracomment>
-        <translation>
-            <numerusform>%n hoppades över, längre än 40 tecken.</numerusform>
-            <numerusform>%n hoppades över, längre än 40 tecken.</numerusform>
         </translation>
     </message>
     <message>
@@ -992,6 +1007,34 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
         <translation>
             <numerusform>%n kunde inte läggas till.</numerusform>
             <numerusform>%n kunde inte läggas till.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A name or a column title quoted in a message; %1 is the text.</extracomment>
+        <translation>”%1”</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Stands between the quoted names or column titles listed in a message.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>The file is not a class list: its first line has the columns %1, but none is called &quot;Name&quot; or &quot;Pupil&quot;. Give the column of the names one of these titles and import the file again.</source>
+        <extracomment>Message when a class list&apos;s first line has columns but none is the pupils&apos; names; %1 is the column titles found, each in quotes.</extracomment>
+        <translation>Filen är ingen klasslista: dess första rad har kolumnerna %1, men ingen heter ”Namn” eller ”Elev”. Ge kolumnen med namnen en av dessa rubriker och importera filen igen.</translation>
+    </message>
+    <message>
+        <source>The file is not a class list the program can read: save it as UTF-8 text (in a spreadsheet: &quot;CSV UTF-8&quot;) and import it again.</source>
+        <extracomment>Message when a class list is in an encoding the program does not read (UTF-16, say).</extracomment>
+        <translation>Filen är ingen klasslista som programmet kan läsa: spara den som UTF-8-text (i ett kalkylprogram: ”CSV UTF-8”) och importera den igen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n longer than 40 characters: %1.</source>
+        <extracomment>Follows the import message when some names were longer than 40 characters (they were not added); %n is their number, %1 the names, each in quotes (cut after 40 characters) with &quot;...&quot; after the first five.</extracomment>
+        <translation>
+            <numerusform>%n hoppades över, längre än 40 tecken: %1.</numerusform>
+            <numerusform>%n hoppades över, längre än 40 tecken: %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -1093,7 +1136,7 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
     <name>WhoIsPractising</name>
     <message>
         <source>Who is practising?</source>
-        <extracomment>Title of the window that opens with &quot;Exercise&quot; when the teacher has added pupils.</extracomment>
+        <extracomment>Title of the window that opens with &quot;Exercise&quot; when the teacher has added pupils, and the question in large letters above the pupils&apos; names in it.</extracomment>
         <translation>Vem ska öva?</translation>
     </message>
     <message>

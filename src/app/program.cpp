@@ -65,9 +65,11 @@ Program::Program(ProgramSeams seams) : seams_(std::move(seams)) {
     });
     QObject::connect(settingsCommand_, &SettingsCommand::dialogClosed, drillMode_.get(),
                      &DrillMode::followClassList);
-    QObject::connect(
-        drillMode_.get(), &DrillMode::progressAsked, form1_.get(),
-        [this](const QString& pupilId) { openProgress(form1_.get(), pupilId.toStdString()); });
+    QObject::connect(drillMode_.get(), &DrillMode::progressAsked, form1_.get(),
+                     [this](const QString& pupilId, int operation) {
+                         openProgress(form1_.get(), pupilId.toStdString(),
+                                      static_cast<std::uint8_t>(operation));
+                     });
     QObject::connect(settingsCommand_, &SettingsCommand::dialogClosed, planScreen_.get(),
                      &PlanScreen::followClassList);
     connectHelpAndExit();
@@ -85,11 +87,12 @@ void Program::applyLevels() {
     ownLevelsNotice_->setOwnLevels(levels->AnyOwn());
 }
 
-void Program::openProgress(QWidget* parent, const std::string& onlyPupilId) {
+void Program::openProgress(QWidget* parent, const std::string& onlyPupilId,
+                           std::optional<std::uint8_t> operation) {
     NoPupilsYet noPupils;
     PupilRecord* record = pupilRecord_->existing();
     OpenProgressWindow(parent, record != nullptr ? *record : noPupils, onlyPupilId,
-                       seams_.calendar->Today());
+                       seams_.calendar->Today(), operation);
 }
 
 void Program::applyDrillOptions() {

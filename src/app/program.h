@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QStringList>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/help_viewer.h"
@@ -57,8 +59,10 @@ class Program {
 
   private:
     void connectHelpAndExit();
-    // The Progress window over the record (empty while there is none), for one pupil or all.
-    void openProgress(QWidget* parent, const std::string& onlyPupilId);
+    // The Progress window over the record (empty while there is none), for one pupil (on the
+    // operation given) or all (on the operation last looked at).
+    void openProgress(QWidget* parent, const std::string& onlyPupilId,
+                      std::optional<std::uint8_t> operation = std::nullopt);
     // Reads the levels from the settings store into the drill, the worksheets and the notes.
     void applyLevels();
     // The Drill tab's options, for the drill and for the record's schedule.

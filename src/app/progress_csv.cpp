@@ -25,6 +25,12 @@ int OrderOf(std::uint8_t operation) {
 
 QByteArray CsvField(const QString& text) {
     QByteArray field = text.toUtf8();
+    // A spreadsheet reads a cell beginning so as a formula (a name from a class list could run
+    // one); the apostrophe it takes for "this is text" keeps it a name.
+    if (field.startsWith('=') || field.startsWith('+') || field.startsWith('-') ||
+        field.startsWith('@')) {
+        field.prepend('\'');
+    }
     if (field.contains(',') || field.contains('"') || field.contains('\n') ||
         field.contains('\r')) {
         field.replace("\"", "\"\"");

@@ -22,7 +22,8 @@ struct PupilFacts {
 // multiplication, division), then by their numbers.
 QByteArray ProgressCsv(const std::vector<PupilFacts>& pupils);
 
-// One field, quoted where it holds a comma, a quote or a line break.
+// One field, quoted where it holds a comma, a quote or a line break; one beginning with "=", "+",
+// "-" or "@" gets an apostrophe before it, so a spreadsheet shows it as text, not a formula.
 QByteArray CsvField(const QString& text);
 
 SaveResult SaveProgressCsv(const QString& filePath, const std::vector<PupilFacts>& pupils);

@@ -177,8 +177,10 @@ void DrawLegend(PdfPages& pages) {
     pages.y() += kLegendSwatch * 2;
 }
 
-void DrawPupilPart(PdfPages& pages, const QString& name, const PupilProgressSheet::Part& part) {
-    pages.line(name, PrintFont(16, true));
+void DrawPupilPart(PdfPages& pages, const PupilProgressSheet& sheet,
+                   const PupilProgressSheet::Part& part) {
+    pages.line(sheet.name, PrintFont(16, true));
+    pages.line(sheet.dateLine, PrintFont(10));
     pages.line(OperationName(part.progress.operation), PrintFont(13, true));
     pages.line(part.summary, PrintFont(10));
     pages.space(6);
@@ -225,12 +227,13 @@ void DrawPupilSheet(PdfPages& pages, const PupilProgressSheet& sheet) {
         if (part > 0) {
             pages.newPage();
         }
-        DrawPupilPart(pages, sheet.name, sheet.parts[part]);
+        DrawPupilPart(pages, sheet, sheet.parts[part]);
     }
 }
 
 void DrawClassSheet(PdfPages& pages, const ClassSheet& sheet) {
     pages.line(sheet.title, PrintFont(16, true));
+    pages.line(sheet.dateLine, PrintFont(10));
     pages.space(6);
     const std::vector<double> widths = ColumnWidths(pages, sheet.columns, sheet.rows);
     pages.row(sheet.columns, widths, true);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Progress window's pages as a PDF file: a pupil's grids of every operation, each on a page of
-// its own with its line of counts, its legend and its problems with larger numbers; or the class
-// table, its heading repeated on every page. Written whole or not at all, as a worksheet's PDF is.
+// its own headed by the pupil's name, the date and the class, with its line of counts, its legend
+// and its problems with larger numbers; or the class table under its title, date and class, its
+// heading row repeated on every page. Written whole or not at all, as a worksheet's PDF is.
 #pragma once
 
 #include <QString>
@@ -17,6 +18,7 @@ namespace tallimo {
 
 struct PupilProgressSheet {
     QString name;
+    QString dateLine;  // under the name: the day it was made and the class (SheetDateLine)
     struct Part {
         QString summary;  // "Known: 42 · Learning: 17 · ..."
         OperationProgress progress;
@@ -26,6 +28,7 @@ struct PupilProgressSheet {
 
 struct ClassSheet {
     QString title;
+    QString dateLine;  // under the title
     QStringList columns;
     std::vector<QStringList> rows;
 };

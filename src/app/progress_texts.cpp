@@ -119,4 +119,13 @@ QString WholeClassText() {
     return Translate(QT_TRANSLATE_NOOP("ProgressWindow", "Whole class"));
 }
 
+QString SheetDateLine(std::int32_t day, const QString& schoolClass) {
+    const QString date = QLocale().toString(QDate(1970, 1, 1).addDays(day), QLocale::LongFormat);
+    if (schoolClass.isEmpty()) {
+        return date;
+    }
+    //: The line under the title of a Progress PDF page: %1 is the date it was made, %2 the class.
+    return Translate(QT_TRANSLATE_NOOP("ProgressWindow", "%1 · Class %2")).arg(date, schoolClass);
+}
+
 }  // namespace tallimo

@@ -36,4 +36,8 @@ QString DayText(std::int32_t day);
 
 QString WholeClassText();
 
+// The line under a PDF page's title: the day it was made as the locale writes a long date, and
+// the class where there is one ("Sunday, 13 December 2026 · Class 3B").
+QString SheetDateLine(std::int32_t day, const QString& schoolClass);
+
 }  // namespace tallimo

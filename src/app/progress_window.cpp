@@ -28,6 +28,7 @@
 #include "app/progress_texts.h"
 #include "practice/local_day.h"
 #include "practice/pupil_record.h"
+#include "settings/settings_store.h"
 #include "window/message_box.h"
 #include "window/window_font.h"
 
@@ -63,6 +64,17 @@ QString FileNamePart(const QString& name) {
         }
     }
     return part;
+}
+
+// The operation the class's window showed last, by its row, as a word the settings file keeps in
+// every language.
+const QString kOperationKey = QStringLiteral("Progress/Operation");
+const QStringList kOperationWords{QStringLiteral("Addition"), QStringLiteral("Subtraction"),
+                                  QStringLiteral("Multiplication"), QStringLiteral("Division")};
+
+int RememberedOperationRow() {
+    return static_cast<int>(kOperationWords.indexOf(
+        TheSettingsStore().readChoice(kOperationKey, kOperationWords.front(), kOperationWords)));
 }
 
 // As tall as its rows, so the four operations show without a scroll bar.
@@ -118,9 +130,20 @@ ProgressWindow::ProgressWindow(PupilRecord& record, const std::string& onlyPupil
     left->addWidget(operations_);
     left->addWidget(pupils_, 1);
     auto* right = new QVBoxLayout;
-    if (record.health() == RecordHealth::kReadOnly ||
-        record.health() == RecordHealth::kUnreadable) {
-        auto* problem = new QLabel(QString::fromStdString(record.problemText()), this);
+    const bool unreadable = record.health() == RecordHealth::kUnreadable;
+    if (unreadable) {
+        // Nothing to save from a record that cannot be read: an empty table is no export.
+        savePdf_->setEnabled(false);
+        exportCsv_->setEnabled(false);
+    }
+    if (record.health() == RecordHealth::kReadOnly || unreadable) {
+        //: Stands above the Progress window's lists when the pupils' record cannot be read.
+        const QString text =
+            unreadable ? Translate(QT_TRANSLATE_NOOP(
+                             "ProgressWindow",
+                             "The pupils' record cannot be read, so there is no progress to show."))
+                       : QString::fromStdString(record.problemText());
+        auto* problem = new QLabel(text, this);
         problem->setObjectName(QStringLiteral("RecordProblem"));
         problem->setWordWrap(true);
         right->addWidget(problem);
@@ -138,9 +161,12 @@ ProgressWindow::ProgressWindow(PupilRecord& record, const std::string& onlyPupil
     buttonRow->addWidget(buttons);
     layout->addLayout(buttonRow);
 
-    connect(operations_, &QListWidget::currentRowChanged, this, [this] { showChoice(); });
+    operations_->setCurrentRow(wholeClassListed_ ? RememberedOperationRow() : 0);
+    connect(operations_, &QListWidget::currentRowChanged, this, [this] {
+        rememberOperation();
+        showChoice();
+    });
     connect(pupils_, &QListWidget::currentRowChanged, this, [this] { showChoice(); });
-    operations_->setCurrentRow(0);
     pupils_->setCurrentRow(0);
     showChoice();
     pupils_->setFocus();
@@ -257,6 +283,22 @@ std::uint8_t ProgressWindow::chosenOperation() const {
     return kOperationsInOrder[row];
 }
 
+void ProgressWindow::showOperation(std::uint8_t operation) {
+    const auto* place = std::find(kOperationsInOrder.begin(), kOperationsInOrder.end(), operation);
+    if (place != kOperationsInOrder.end()) {
+        operations_->setCurrentRow(static_cast<int>(place - kOperationsInOrder.begin()));
+    }
+}
+
+void ProgressWindow::rememberOperation() {
+    const int row = operations_->currentRow();
+    // Written only when it changes, so a settings file stays as it was until a teacher chooses.
+    if (wholeClassListed_ && row >= 0 && row < kOperationWords.size() &&
+        row != RememberedOperationRow()) {
+        TheSettingsStore().write(kOperationKey, kOperationWords[row]);
+    }
+}
+
 void ProgressWindow::showChoice() {
     if (pupils_->currentRow() < 0) {
         return;
@@ -280,6 +322,22 @@ void ProgressWindow::showChoice() {
     largerHeading_->setVisible(!progress.beyond.empty());
     larger_->setVisible(!progress.beyond.empty());
     pages_->setCurrentWidget(pupilPage_);
+}
+
+QString ProgressWindow::classShown() const {
+    // The class of every pupil listed where they share one (a school's server with a class
+    // names it for each pupil), or the one pupil's shown.
+    std::string shared;
+    for (const Pupil& pupil : report_->pupils()) {
+        if (!showsWholeClass() && pupil.id != chosenPupilId()) {
+            continue;
+        }
+        if (pupil.schoolClass.empty() || (!shared.empty() && pupil.schoolClass != shared)) {
+            return {};
+        }
+        shared = pupil.schoolClass;
+    }
+    return QString::fromStdString(shared);
 }
 
 bool ProgressWindow::tellSaved(bool saved, bool earlierFileLost) {
@@ -311,7 +369,8 @@ void ProgressWindow::savePdf() {
     }
     SaveResult saved = SaveResult::kNotSaved;
     if (wholeClass) {
-        ClassSheet sheet{WholeClassText(), ClassColumns(), {}};
+        ClassSheet sheet{
+            WholeClassText(), SheetDateLine(report_->today(), classShown()), ClassColumns(), {}};
         for (const ClassRow& row : report_->classRows()) {
             sheet.rows.push_back(ClassCells(row));
         }
@@ -319,7 +378,8 @@ void ProgressWindow::savePdf() {
     } else {
         const std::string pupilId = chosenPupilId();
         const PupilRecord::Activity week = report_->lastSevenDays(pupilId);
-        PupilProgressSheet sheet{chosenPupilName(), {}};
+        PupilProgressSheet sheet{
+            chosenPupilName(), SheetDateLine(report_->today(), classShown()), {}};
         for (const std::uint8_t operation : kOperationsInOrder) {
             OperationProgress progress = ProgressOf(report_->facts(pupilId), operation);
             const QString summary =
@@ -354,8 +414,11 @@ void OpenProgressWindow(QWidget* parent, PupilRecord& record, const std::string&
 }
 
 void OpenProgressWindow(QWidget* parent, PupilRecord& record, const std::string& onlyPupilId,
-                        std::int32_t today) {
+                        std::int32_t today, std::optional<std::uint8_t> operation) {
     ProgressWindow window(record, onlyPupilId, today, parent);
+    if (operation) {
+        window.showOperation(*operation);
+    }
     window.exec();
 }
 

@@ -3,7 +3,8 @@
 // pupil alone when a pupil opens it for themselves), on its right what is chosen: a pupil's grid of
 // one operation's facts with its counts, legend and problems with larger numbers, or the class
 // table. "Save as PDF..." writes what is shown; "Export CSV..." every pupil's problems met. It
-// reads the record once for each opening and writes nothing to it.
+// reads the record once for each opening and writes nothing to it. The class's window opens on
+// the operation a teacher last looked at (remembered in the settings).
 #pragma once
 
 #include <QDialog>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -51,6 +53,8 @@ class ProgressWindow final : public QDialog {
     QPushButton* savePdfButton() const { return savePdf_; }
     QPushButton* exportCsvButton() const { return exportCsv_; }
     bool showsWholeClass() const;
+    // Shows the operation (the drill state's code) from now on.
+    void showOperation(std::uint8_t operation);
 
   private:
     void buildLists();
@@ -62,8 +66,12 @@ class ProgressWindow final : public QDialog {
     // Shows how a save ended; true when the file was written.
     bool tellSaved(bool saved, bool earlierFileLost);
     QString chosenPupilName() const;
+    // The class a PDF names under its title: the pupils' shown where they share one; empty else.
+    QString classShown() const;
     std::string chosenPupilId() const;
     std::uint8_t chosenOperation() const;
+    // The class's window keeps the operation looked at for its next opening.
+    void rememberOperation();
 
     std::unique_ptr<ProgressReport> report_;
     SaveNameChooser chooseSaveName_;
@@ -82,9 +90,10 @@ class ProgressWindow final : public QDialog {
 };
 
 // Shows the Progress window over the parent and returns once it is closed. With onlyPupilId, that
-// pupil alone is listed. Today is the machine's local day unless given.
+// pupil alone is listed. Today is the machine's local day unless given; the operation shown
+// first, where given, is the one a pupil practises.
 void OpenProgressWindow(QWidget* parent, PupilRecord& record, const std::string& onlyPupilId);
 void OpenProgressWindow(QWidget* parent, PupilRecord& record, const std::string& onlyPupilId,
-                        std::int32_t today);
+                        std::int32_t today, std::optional<std::uint8_t> operation = std::nullopt);
 
 }  // namespace tallimo

@@ -9,6 +9,19 @@ QString TrimmedPupilName(const QString& typed) {
     return typed.trimmed();
 }
 
+namespace {
+
+const Pupil* SameNameIgnoringCase(const QString& name, const std::vector<Pupil>& others) {
+    for (const Pupil& other : others) {
+        if (QString::fromStdString(other.name).compare(name, Qt::CaseInsensitive) == 0) {
+            return &other;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 PupilNameFault CheckPupilName(const QString& name, const std::vector<Pupil>& others) {
     if (name.isEmpty()) {
         return PupilNameFault::kEmpty;
@@ -18,15 +31,12 @@ PupilNameFault CheckPupilName(const QString& name, const std::vector<Pupil>& oth
     if (name.toUcs4().size() > kLongestPupilName) {
         return PupilNameFault::kTooLong;
     }
-    for (const Pupil& other : others) {
-        if (QString::fromStdString(other.name).compare(name, Qt::CaseInsensitive) == 0) {
-            return PupilNameFault::kTaken;
-        }
-    }
-    return PupilNameFault::kNone;
+    return SameNameIgnoringCase(name, others) != nullptr ? PupilNameFault::kTaken
+                                                         : PupilNameFault::kNone;
 }
 
-QString PupilNameFaultText(PupilNameFault fault, const QString& name) {
+QString PupilNameFaultText(PupilNameFault fault, const QString& name,
+                           const std::vector<Pupil>& others) {
     switch (fault) {
         case PupilNameFault::kNone:
             break;
@@ -38,11 +48,13 @@ QString PupilNameFaultText(PupilNameFault fault, const QString& name) {
             //: Message when a pupil's name is longer than 40 characters.
             return QCoreApplication::translate("PupilsPage",
                                                "A pupil's name can have at most 40 characters.");
-        case PupilNameFault::kTaken:
+        case PupilNameFault::kTaken: {
+            const Pupil* listed = SameNameIgnoringCase(name, others);
             //: Message when another pupil has the same name (capitals and small letters count as
             //: the same); %1 is the name.
             return QCoreApplication::translate("PupilsPage", "There is a pupil called %1 already.")
-                .arg(name);
+                .arg(listed != nullptr ? QString::fromStdString(listed->name) : name);
+        }
     }
     return {};
 }

@@ -20,7 +20,9 @@ enum class PupilNameFault { kNone, kEmpty, kTooLong, kTaken };
 // Whether the trimmed name can be kept beside the others (the pupil being renamed left out).
 PupilNameFault CheckPupilName(const QString& name, const std::vector<Pupil>& others);
 
-// Says why a name was refused, in the language in use.
-QString PupilNameFaultText(PupilNameFault fault, const QString& name);
+// Says why a name was refused, in the language in use; a name taken is named as the class list
+// spells it ("Ana" for "aNA"), so the teacher recognises the pupil meant.
+QString PupilNameFaultText(PupilNameFault fault, const QString& name,
+                           const std::vector<Pupil>& others);
 
 }  // namespace tallimo

@@ -24,8 +24,38 @@ QString NewPupilId() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
+// How many of the names skipped for their length the message quotes, and how much of each: a
+// file of long lines must not make a message larger than the screen.
+constexpr int kQuotedTooLong = 5;
+constexpr int kQuotedLength = 40;
+
+QString Quoted(const QString& text) {
+    const QList<uint> characters = text.toUcs4();
+    QString shown = text;
+    if (characters.size() > kQuotedLength) {
+        shown = QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()),
+                                  kQuotedLength) +
+                QChar(0x2026);
+    }
+    //: A name or a column title quoted in a message; %1 is the text.
+    return QCoreApplication::translate("PupilsPage", "\"%1\"").arg(shown);
+}
+
+// "Ana", "Ben" and, past the few quoted, "...".
+QString QuotedList(const QStringList& texts) {
+    QStringList quoted;
+    for (qsizetype i = 0; i < texts.size() && i < kQuotedTooLong; ++i) {
+        quoted << Quoted(texts[i]);
+    }
+    if (texts.size() > kQuotedTooLong) {
+        quoted << QString(QChar(0x2026));
+    }
+    //: Stands between the quoted names or column titles listed in a message.
+    return quoted.join(QCoreApplication::translate("PupilsPage", ", "));
+}
+
 // The message after an import: how many were added, and how many lines were left out and why.
-QString ImportedText(int added, int skipped, int tooLong) {
+QString ImportedText(int added, int skipped, const QStringList& tooLong) {
     QStringList sentences;
     if (added == 1) {
         //: Message after importing a class list that added one pupil.
@@ -41,13 +71,50 @@ QString ImportedText(int added, int skipped, int tooLong) {
         sentences << QCoreApplication::translate(
             "PupilsPage", "Skipped %n (already in the list or empty).", nullptr, skipped);
     }
-    if (tooLong > 0) {
+    if (const int count = static_cast<int>(tooLong.size()); count > 0) {
         //: Follows the import message when some names were longer than 40 characters (they
-        //: were not added); %n is their number.
+        //: were not added); %n is their number, %1 the names, each in quotes (cut after 40
+        //: characters) with "..." after the first five.
         sentences << QCoreApplication::translate(
-            "PupilsPage", "Skipped %n longer than 40 characters.", nullptr, tooLong);
+                         "PupilsPage", "Skipped %n longer than 40 characters: %1.", nullptr, count)
+                         .arg(QuotedList(tooLong));
     }
     return sentences.join(QLatin1Char(' '));
+}
+
+// Why the file is no class list, and what the teacher can do about it.
+QString NotAClassListText(const ClassList& list) {
+    switch (list.fault) {
+        case ClassListFault::kNoNameColumn: {
+            QStringList columns;
+            for (const std::string& column : list.columnsFound) {
+                columns << QString::fromStdString(column);
+            }
+            //: Message when a class list's first line has columns but none is the pupils'
+            //: names; %1 is the column titles found, each in quotes.
+            return QCoreApplication::translate(
+                       "PupilsPage",
+                       "The file is not a class list: its first line has the columns %1, but "
+                       "none is called \"Name\" or \"Pupil\". Give the column of the names one "
+                       "of these titles and import the file again.")
+                .arg(QuotedList(columns));
+        }
+        case ClassListFault::kNotUtf8:
+            //: Message when a class list is in an encoding the program does not read (UTF-16,
+            //: say).
+            return QCoreApplication::translate(
+                "PupilsPage",
+                "The file is not a class list the program can read: save it as UTF-8 text "
+                "(in a spreadsheet: \"CSV UTF-8\") and import it again.");
+        case ClassListFault::kNone:
+        case ClassListFault::kNotText:
+        case ClassListFault::kUnclosedQuote:
+            break;
+    }
+    //: Message when the chosen file is no class list (not UTF-8 text, say).
+    return QCoreApplication::translate(
+        "PupilsPage",
+        "The file is not a class list: one name a line, or a CSV file with a column \"Name\".");
 }
 
 }  // namespace
@@ -199,7 +266,7 @@ void PupilsPage::addPupil() {
         if (fault == PupilNameFault::kNone) {
             break;
         }
-        ShowMessage(this, PupilNameFaultText(fault, name));
+        ShowMessage(this, PupilNameFaultText(fault, name, pupils_));
     }
     PupilRecord* record = writableRecord();
     if (record == nullptr) {
@@ -240,7 +307,7 @@ void PupilsPage::renamePupil() {
         if (fault == PupilNameFault::kNone) {
             break;
         }
-        ShowMessage(this, PupilNameFaultText(fault, name));
+        ShowMessage(this, PupilNameFaultText(fault, name, others));
     }
     if (name.toStdString() == pupil.name) {
         return;
@@ -300,11 +367,7 @@ void PupilsPage::importClassList() {
     const QByteArray bytes = file.readAll();
     const ClassList list = ReadClassList(std::string_view(bytes.constData(), bytes.size()));
     if (!list.ok) {
-        //: Message when the chosen file is no class list (not UTF-8 text, say).
-        ShowMessage(this, QCoreApplication::translate(
-                              "PupilsPage",
-                              "The file is not a class list: one name a line, or a CSV file with "
-                              "a column \"Name\"."));
+        ShowMessage(this, NotAClassListText(list));
         return;
     }
     PupilRecord* record = writableRecord();
@@ -314,7 +377,7 @@ void PupilsPage::importClassList() {
     std::vector<Pupil> known = pupils_;
     int added = 0;
     int skipped = list.blankLines;
-    int tooLong = 0;
+    QStringList tooLong;
     int failed = 0;
     for (const ClassListEntry& entry : list.entries) {
         const QString name = TrimmedPupilName(QString::fromStdString(entry.name));
@@ -324,7 +387,7 @@ void PupilsPage::importClassList() {
                 ++skipped;
                 continue;
             case PupilNameFault::kTooLong:
-                ++tooLong;
+                tooLong << name;
                 continue;
             case PupilNameFault::kNone:
                 break;

@@ -101,7 +101,8 @@ void DrillMode::connectDrillControls() {
     box->installEventFilter(this);
     OnClick(form_.control<QPushButton>(kMyProgressButton), this, [this] {
         if (practice_ != nullptr && practice_->pupil()) {
-            emit progressAsked(QString::fromStdString(practice_->pupil()->id));
+            emit progressAsked(QString::fromStdString(practice_->pupil()->id),
+                               ChoiceCode(form_.control<QComboBox>(kOperationList)));
         }
     });
 }

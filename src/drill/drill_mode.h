@@ -91,8 +91,9 @@ class DrillMode final : public QObject {
     // The pupil answered the question on screen: before the wrong-answer message, and before the
     // next problem is chosen and built.
     void answerGiven(const tallimo::GivenAnswer& answer);
-    // "My progress" was clicked for the pupil practising.
-    void progressAsked(const QString& pupilId);
+    // "My progress" was clicked for the pupil practising; operation: the drill state's code of
+    // the operation chosen on the set-up screen, the one the pupil practises.
+    void progressAsked(const QString& pupilId, int operation);
 
   private:
     void exerciseClicked();

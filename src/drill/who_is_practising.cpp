@@ -26,6 +26,7 @@ namespace {
 constexpr int kButtonWidthTwips = 2100;
 constexpr int kButtonHeightTwips = 615;
 constexpr double kButtonPoints = 12;
+constexpr double kHeadingPoints = 18;
 constexpr int kMostColumns = 4;
 
 QPushButton* LargeButton(const QString& name, QWidget* parent) {
@@ -46,10 +47,20 @@ WhoIsPractising::WhoIsPractising(const std::vector<Pupil>& pupils, const QString
                                  const QImage& background, QWidget* parent)
     : QDialog(parent), pupils_(pupils), background_(background) {
     setObjectName(QStringLiteral("WhoIsPractising"));
-    //: Title of the window that opens with "Exercise" when the teacher has added pupils.
-    setWindowTitle(QCoreApplication::translate("WhoIsPractising", "Who is practising?"));
+    //: Title of the window that opens with "Exercise" when the teacher has added pupils, and
+    //: the question in large letters above the pupils' names in it.
+    const QString question = QCoreApplication::translate("WhoIsPractising", "Who is practising?");
+    setWindowTitle(question);
     setFont(WindowFont(8.25));
     auto* layout = new QVBoxLayout(this);
+    // The question inside the window too, large and first: a window manager draws the title bar
+    // small, and a kiosk session none; a screen reader reads it before the names.
+    auto* heading = new QLabel(question, this);
+    heading->setObjectName(QStringLiteral("whoIsPractisingHeading"));
+    heading->setAccessibleName(question);
+    heading->setAlignment(Qt::AlignHCenter);
+    heading->setFont(WindowFont(kHeadingPoints, true));
+    layout->addWidget(heading);
     if (!problem.isEmpty()) {
         auto* line = new QLabel(problem, this);
         line->setObjectName(QStringLiteral("recordProblem"));
@@ -95,8 +106,10 @@ WhoIsPractising::WhoIsPractising(const std::vector<Pupil>& pupils, const QString
             parent != nullptr ? parent->screen() : QApplication::primaryScreen()) {
         room = screen->availableSize() * 0.8;
     }
+    // The question keeps its whole height above the names; the names scroll sooner.
+    const int roomForNames = room.height() - heading->sizeHint().height();
     scroll->setMinimumSize(std::min(wanted.width(), room.width()),
-                           std::min(wanted.height(), room.height()));
+                           std::max(0, std::min(wanted.height(), roomForNames)));
     layout->addWidget(scroll);
     buttons_.front()->setFocus();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Who is practising?": opened by "Exercise" while the class list has pupils. One large button a
-// pupil, alphabetical, and "Someone else" last, who practises with nothing recorded. Typing a
+// "Who is practising?": opened by "Exercise" while the class list has pupils. The question large
+// at the top, read first; under it one large button a pupil, alphabetical, and "Someone else"
+// last, who practises with nothing recorded. Typing a
 // name's first letters moves the focus to it; Escape closes the window and nothing changes. A line
 // above the buttons tells of a problem with the record: one that cannot be written comes with no
 // pupils, so "Someone else" is the only choice; a school's server that cannot be used comes with

@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
+
+#include "practice/column_titles.h"
+#include "practice/windows_1252.h"
 
 namespace tallimo {
 
@@ -50,21 +54,50 @@ std::size_t SequenceLength(std::string_view bytes, std::size_t at) {
     return length;
 }
 
-// Why the bytes are not a text the reader takes, or nothing when they are.
-std::optional<std::string> NotText(std::string_view bytes) {
-    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
-        return "The file is UTF-16 text; save the list as UTF-8.";
-    }
+struct Refusal {
+    ClassListFault fault;
+    std::string error;
+};
+
+ClassList Refused(Refusal why, std::vector<std::string> columnsFound = {}) {
+    ClassList list;
+    list.ok = false;
+    list.fault = why.fault;
+    list.error = std::move(why.error);
+    list.columnsFound = std::move(columnsFound);
+    return list;
+}
+
+bool IsUtf8(std::string_view bytes) {
     for (std::size_t at = 0; at < bytes.size();) {
-        if (bytes[at] == '\0') {
-            return "The file holds bytes that are not text.";
-        }
         const std::size_t length = SequenceLength(bytes, at);
         if (length == 0) {
-            return "The file is not UTF-8 text.";
+            return false;
         }
         at += length;
     }
+    return true;
+}
+
+// The bytes as UTF-8 text: as they are when they are UTF-8, read as Windows-1252 when they are
+// not; or why they are no text the reader takes.
+std::optional<Refusal> AsText(std::string_view bytes, std::string& text) {
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        return Refusal{ClassListFault::kNotUtf8,
+                       "The file is UTF-16 text; save the list as UTF-8."};
+    }
+    if (bytes.find('\0') != std::string_view::npos) {
+        return Refusal{ClassListFault::kNotText, "The file holds bytes that are not text."};
+    }
+    if (IsUtf8(bytes)) {
+        text = bytes;
+        return std::nullopt;
+    }
+    std::optional<std::string> western = Windows1252ToUtf8(bytes);
+    if (!western) {
+        return Refusal{ClassListFault::kNotUtf8, "The file is not UTF-8 text."};
+    }
+    text = std::move(*western);
     return std::nullopt;
 }
 
@@ -103,22 +136,6 @@ std::size_t BlankAtBack(std::string_view text) {
         }
     }
     return 0;
-}
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 using Row = std::vector<std::string>;
@@ -194,24 +211,32 @@ struct Header {
     std::optional<std::size_t> classColumn;
 };
 
-std::optional<Header> HeaderWith(std::string_view text, char separator) {
-    CsvRows rows(text, separator);
-    const Row first = rows.Next();
+// The header the first row makes with the separator: a column of names ("Name" before "Pupil")
+// and perhaps one of classes; nothing without a column of names.
+std::optional<Header> HeaderOf(const Row& first, char separator) {
     Header header;
     header.separator = separator;
     std::optional<std::size_t> nameColumn;
+    std::optional<std::size_t> pupilColumn;
     for (std::size_t column = 0; column < first.size(); ++column) {
-        const std::string title = TrimmedName(first[column]);
-        if (!nameColumn && SameIgnoringCase(title, "name")) {
-            nameColumn = column;
-        } else if (!header.classColumn && SameIgnoringCase(title, "class")) {
-            header.classColumn = column;
+        switch (ReadColumnTitle(TrimmedName(first[column]))) {
+            case ColumnTitle::kName:
+                nameColumn = nameColumn.value_or(column);
+                break;
+            case ColumnTitle::kPupil:
+                pupilColumn = pupilColumn.value_or(column);
+                break;
+            case ColumnTitle::kClass:
+                header.classColumn = header.classColumn.value_or(column);
+                break;
+            case ColumnTitle::kOther:
+                break;
         }
     }
-    if (!nameColumn) {
+    if (!nameColumn && !pupilColumn) {
         return std::nullopt;
     }
-    header.nameColumn = *nameColumn;
+    header.nameColumn = nameColumn ? *nameColumn : *pupilColumn;
     return header;
 }
 
@@ -219,33 +244,62 @@ std::string_view FirstLine(std::string_view text) {
     return text.substr(0, text.find_first_of("\r\n"));
 }
 
-// A CSV header: the first line has a "Name" column between semicolons, commas or tabs (the
-// last as spreadsheets and school offices save "text, tab separated"); a line of "Name" alone is
-// a header of one column. Where more than one separator would do, the one that splits the line
-// into more columns.
-std::optional<Header> CsvHeader(std::string_view text) {
+// Whether the first line, trimmed, is a row of columns rather than a name: a semicolon or a tab
+// splits it, or a comma with no blank after it ("Pupil,Class"), where a name written "Smith, Ana"
+// has one.
+bool SplitIntoColumns(std::string_view line) {
+    if (line.find_first_of(";\t") != std::string_view::npos) {
+        return true;
+    }
+    for (std::size_t comma = line.find(','); comma != std::string_view::npos;
+         comma = line.find(',', comma + 1)) {
+        if (comma + 1 == line.size() || (line[comma + 1] != ' ' && line[comma + 1] != '\t')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// How the first line reads: a CSV header (the separator that gives a column of names, the one of
+// most columns where several do; a line of a title of names alone is a header of one column), or
+// a row of columns none of which names the pupils, or a name.
+struct FirstRow {
+    std::optional<Header> header;
+    std::vector<std::string> columnsWithoutNames;
+};
+
+FirstRow ReadFirstRow(std::string_view text) {
     const std::string_view line = FirstLine(text);
-    std::optional<Header> best;
-    std::size_t bestColumns = 0;
+    FirstRow first;
+    Row widest;
     for (const char separator : {';', ',', '\t'}) {
         if (line.find(separator) == std::string_view::npos) {
             continue;
         }
-        const std::optional<Header> header = HeaderWith(text, separator);
-        if (!header) {
-            continue;
-        }
-        const std::size_t columns = CsvRows(text, separator).Next().size();
-        if (!best || columns > bestColumns) {
-            best = header;
-            bestColumns = columns;
+        const Row row = CsvRows(text, separator).Next();
+        const std::optional<Header> header = HeaderOf(row, separator);
+        if (header && (!first.header || row.size() > widest.size())) {
+            first.header = header;
+            widest = row;
+        } else if (!first.header && row.size() > widest.size()) {
+            widest = row;
         }
     }
-    if (!best && SameIgnoringCase(TrimmedName(line), "name")) {
+    if (first.header) {
+        return first;
+    }
+    const ColumnTitle alone = ReadColumnTitle(TrimmedName(line));
+    if (alone == ColumnTitle::kName || alone == ColumnTitle::kPupil) {
         // One column: a NUL never occurs in a text, so a name holding a comma stays whole.
-        best = Header{.separator = '\0', .nameColumn = 0, .classColumn = std::nullopt};
+        first.header = Header{.separator = '\0', .nameColumn = 0, .classColumn = std::nullopt};
+        return first;
     }
-    return best;
+    if (SplitIntoColumns(TrimmedName(line))) {
+        for (const std::string& column : widest) {
+            first.columnsWithoutNames.push_back(TrimmedName(column));
+        }
+    }
+    return first;
 }
 
 void AddName(ClassList& list, std::string_view name, std::string_view schoolClass) {
@@ -270,10 +324,8 @@ ClassList ReadCsv(std::string_view text, const Header& header) {
                 header.classColumn ? column(*header.classColumn) : std::string_view());
     }
     if (rows.unclosedQuote()) {
-        return {.entries = {},
-                .blankLines = 0,
-                .ok = false,
-                .error = "A quoted field is not closed: a double quote is missing."};
+        return Refused({ClassListFault::kUnclosedQuote,
+                        "A quoted field is not closed: a double quote is missing."});
     }
     return list;
 }
@@ -308,13 +360,20 @@ ClassList ReadClassList(std::string_view bytes) {
     if (bytes.starts_with(kByteOrderMark)) {
         bytes.remove_prefix(kByteOrderMark.size());
     }
-    if (const std::optional<std::string> why = NotText(bytes)) {
-        return {.entries = {}, .blankLines = 0, .ok = false, .error = *why};
+    std::string text;
+    if (std::optional<Refusal> why = AsText(bytes, text)) {
+        return Refused(std::move(*why));
     }
-    if (const std::optional<Header> header = CsvHeader(bytes)) {
-        return ReadCsv(bytes, *header);
+    FirstRow first = ReadFirstRow(text);
+    if (first.header) {
+        return ReadCsv(text, *first.header);
     }
-    return ReadLines(bytes);
+    if (!first.columnsWithoutNames.empty()) {
+        return Refused({ClassListFault::kNoNameColumn,
+                        "The first line has columns, but none of the pupils' names."},
+                       std::move(first.columnsWithoutNames));
+    }
+    return ReadLines(text);
 }
 
 }  // namespace tallimo

@@ -36,4 +36,21 @@ bool MakePrivateFileIfMissing(const QString& path) {
     return ::close(descriptor) == 0;
 }
 
+bool NarrowFolderToOwner(const QString& folder) {
+    // Opened without following a link, and changed through what was opened: a link put in the
+    // folder's place never points the change elsewhere.
+    const int descriptor = ::open(QFile::encodeName(folder).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) {
+        return errno == ENOENT;
+    }
+    struct stat status {};
+    bool narrow = ::fstat(descriptor, &status) == 0 && status.st_uid == ::geteuid();
+    if (narrow && (status.st_mode & 077) != 0) {
+        narrow = ::fchmod(descriptor, status.st_mode & 0700) == 0;
+    }
+    ::close(descriptor);
+    return narrow;
+}
+
 }  // namespace tallimo

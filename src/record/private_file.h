@@ -12,4 +12,9 @@ namespace tallimo {
 // none. Never touches a file that is there already. False when either cannot be made.
 bool MakePrivateFileIfMissing(const QString& path);
 
+// Narrows a folder of the user's that others may look into (0755, made so by an earlier version
+// or another program) to 0700, as a folder made here is. A symbolic link, or a folder of another
+// user, is left alone. False when the folder is there and stays open to others.
+bool NarrowFolderToOwner(const QString& folder);
+
 }  // namespace tallimo

@@ -22,7 +22,8 @@ PupilRecordHolder::PupilRecordHolder(QString path, Opener opener)
             if (schoolNamesServer()) {
                 return OpenPupilRecord(SchoolSettingsFile(), quick_);
             }
-            return std::make_unique<SqlitePupilRecord>(file);
+            // Its pages are checked while "Who is practising?" shows, before its first write.
+            return std::make_unique<SqlitePupilRecord>(file, KeepsOutbox::kNo, PageCheck::kAside);
         };
     }
 }

@@ -2,6 +2,7 @@
 #include "record/sqlite_pupil_record.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -25,16 +26,6 @@ const QString kDriver = QStringLiteral("QSQLITE");
 // Long enough for another Tallimo on this machine to finish writing an answer; short enough that
 // a file some other program holds does not freeze the drill for long.
 const QString kBusyTimeout = QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000");
-
-// SQLite's own codes for a file that is not, or no longer, a sound database.
-constexpr int kSqliteCorrupt = 11;
-constexpr int kSqliteNotADatabase = 26;
-
-bool ShowsDamage(const QSqlError& error) {
-    bool isNumber = false;
-    const int code = error.nativeErrorCode().toInt(&isNumber) & 0xff;
-    return isNumber && (code == kSqliteCorrupt || code == kSqliteNotADatabase);
-}
 
 QString ConnectionNameForNewRecord() {
     static std::atomic<int> records{0};
@@ -88,8 +79,11 @@ class WriteTransaction {
 
 }  // namespace
 
-SqlitePupilRecord::SqlitePupilRecord(const QString& path, KeepsOutbox outbox)
-    : path_(path), outbox_(outbox), connectionName_(ConnectionNameForNewRecord()) {
+SqlitePupilRecord::SqlitePupilRecord(const QString& path, KeepsOutbox outbox, PageCheck check)
+    : path_(path),
+      outbox_(outbox),
+      connectionName_(ConnectionNameForNewRecord()),
+      pageCheck_(check) {
     health_ = Open();
     if (health_ == RecordHealth::kUnreadable) {
         CloseConnection();
@@ -97,6 +91,9 @@ SqlitePupilRecord::SqlitePupilRecord(const QString& path, KeepsOutbox outbox)
 }
 
 SqlitePupilRecord::~SqlitePupilRecord() {
+    if (pagesChecked_.valid()) {
+        pagesChecked_.wait();  // its connection goes with its thread
+    }
     CloseConnection();
 }
 
@@ -117,9 +114,19 @@ std::string SqlitePupilRecord::problemText() const {
         case RecordHealth::kUnreadable:
             break;
     }
-    return QCoreApplication::translate("PupilRecord",
-                                       "The pupils' record cannot be read, so nothing is recorded.")
-        .toStdString();
+    QString text = QCoreApplication::translate(
+        "PupilRecord", "The pupils' record cannot be read, so nothing is recorded.");
+    if (damaged_) {
+        //: Follows "The pupils' record cannot be read, so nothing is recorded." when the file is
+        //: damaged; %1 is the file's path.
+        text += QLatin1Char(' ') +
+                QCoreApplication::translate(
+                    "PupilRecord",
+                    "The file %1 is damaged. Keep it for a technician: once it is moved "
+                    "elsewhere, Tallimo starts a new record there.")
+                    .arg(QDir::toNativeSeparators(path_));
+    }
+    return text.toStdString();
 }
 
 RecordHealth SqlitePupilRecord::Open() {
@@ -127,6 +134,11 @@ RecordHealth SqlitePupilRecord::Open() {
         return RecordHealth::kUnreadable;
     }
     const QFileInfo file(path_);
+    // The user's standard folder holds every record of theirs: private even where an earlier
+    // version or another program left it open to others. A folder a caller chose is theirs.
+    if (file.absolutePath() == QFileInfo(DefaultPath()).absolutePath()) {
+        NarrowFolderToOwner(file.absolutePath());
+    }
     if (file.exists() ? !file.isFile() : !MakePrivateFileIfMissing(path_)) {
         return RecordHealth::kUnreadable;
     }
@@ -136,6 +148,13 @@ RecordHealth SqlitePupilRecord::Open() {
     }
     const std::optional<int> version = ReadVersion();
     if (!version) {
+        return RecordHealth::kUnreadable;
+    }
+    // Aside only where opening writes nothing: a sound file of this version, in WAL mode, with
+    // no outbox to be made.
+    const bool checkAside = pageCheck_ == PageCheck::kAside && *version == kRecordSchemaVersion &&
+                            outbox_ == KeepsOutbox::kNo && InWalMode();
+    if (!checkAside && !TakePageCheck(CheckEveryPage(database_))) {
         return RecordHealth::kUnreadable;
     }
     if (*version > kRecordSchemaVersion) {
@@ -149,6 +168,9 @@ RecordHealth SqlitePupilRecord::Open() {
     }
     if (outbox_ == KeepsOutbox::kYes && !MakeOutbox()) {
         return RecordHealth::kUnreadable;
+    }
+    if (checkAside) {
+        pagesChecked_ = CheckEveryPageAside(path_);
     }
     return RecordHealth::kWritable;
 }
@@ -169,17 +191,32 @@ void SqlitePupilRecord::CloseConnection() {
 std::optional<int> SqlitePupilRecord::ReadVersion() {
     QSqlQuery version(database_);
     if (!version.exec(QStringLiteral("PRAGMA user_version")) || !version.next()) {
+        damaged_ = ShowsDamage(version.lastError());
         return std::nullopt;
     }
     const int found = version.value(0).toInt();
     version.finish();
-    // Every page once: a file cut short or damaged inside shows here, before anything is written.
-    QSqlQuery check(database_);
-    if (!check.exec(QStringLiteral("PRAGMA quick_check")) || !check.next() ||
-        check.value(0).toString() != QStringLiteral("ok")) {
-        return std::nullopt;
-    }
     return found;
+}
+
+bool SqlitePupilRecord::InWalMode() {
+    QSqlQuery mode(database_);
+    return mode.exec(QStringLiteral("PRAGMA journal_mode")) && mode.next() &&
+           mode.value(0).toString().compare(QStringLiteral("wal"), Qt::CaseInsensitive) == 0;
+}
+
+bool SqlitePupilRecord::TakePageCheck(PagesFound found) {
+    damaged_ = damaged_ || found == PagesFound::kDamaged;
+    return found == PagesFound::kSound;
+}
+
+bool SqlitePupilRecord::Writable() {
+    if (pagesChecked_.valid() && !TakePageCheck(pagesChecked_.get()) &&
+        health_ != RecordHealth::kUnreadable) {
+        health_ = RecordHealth::kUnreadable;
+        CloseConnection();
+    }
+    return health_ == RecordHealth::kWritable;
 }
 
 bool SqlitePupilRecord::Configure() {
@@ -242,6 +279,7 @@ bool SqlitePupilRecord::Prepare(QSqlQuery& query, const QString& statement) {
     }
     if (ShowsDamage(query.lastError())) {
         health_ = RecordHealth::kUnreadable;
+        damaged_ = true;
     }
     return false;
 }
@@ -252,6 +290,7 @@ bool SqlitePupilRecord::Run(QSqlQuery& query) {
     }
     if (ShowsDamage(query.lastError())) {
         health_ = RecordHealth::kUnreadable;
+        damaged_ = true;
     }
     return false;
 }
@@ -281,7 +320,7 @@ bool SqlitePupilRecord::NameIsFree(const QString& name, const QString& exceptPup
 
 bool SqlitePupilRecord::AddPupil(const Pupil& pupil) {
     const QString name = Text(pupil.name);
-    if (health_ != RecordHealth::kWritable || pupil.id.empty() || name.trimmed().isEmpty()) {
+    if (pupil.id.empty() || name.trimmed().isEmpty() || !Writable()) {
         return false;
     }
     WriteTransaction transaction(database_);
@@ -300,7 +339,7 @@ bool SqlitePupilRecord::AddPupil(const Pupil& pupil) {
 
 bool SqlitePupilRecord::RenamePupil(const std::string& pupilId, const std::string& name) {
     const QString newName = Text(name);
-    if (health_ != RecordHealth::kWritable || newName.trimmed().isEmpty()) {
+    if (newName.trimmed().isEmpty() || !Writable()) {
         return false;
     }
     WriteTransaction transaction(database_);
@@ -317,7 +356,7 @@ bool SqlitePupilRecord::RenamePupil(const std::string& pupilId, const std::strin
 }
 
 bool SqlitePupilRecord::RemovePupil(const std::string& pupilId) {
-    if (health_ != RecordHealth::kWritable) {
+    if (!Writable()) {
         return false;
     }
     {
@@ -360,8 +399,7 @@ bool SqlitePupilRecord::RecordAnswer(const RecordedAnswer& answer, const FactSta
     const QString factOperation = OperationWord(after.problem.operation);
     const QString answeredAt = Text(answer.answeredAt);
     const std::optional<std::int32_t> day = AnsweredDay(answeredAt);
-    if (health_ != RecordHealth::kWritable || operation.isEmpty() || factOperation.isEmpty() ||
-        !day) {
+    if (operation.isEmpty() || factOperation.isEmpty() || !day || !Writable()) {
         return false;
     }
     WriteTransaction transaction(database_);

@@ -14,25 +14,34 @@
 // the list goes with a removed pupil. The sender (answer_sender.h) strikes an answer out of both
 // once the server has it, so the file holds only what waits.
 //
+// Every page is checked before the first write. Opened for the drill (PageCheck::kAside), a
+// sound file of this version is checked on a thread of its own while the window goes on, and the
+// first write waits for the check; a file to be upgraded or made WAL is checked at once.
+//
 // One instance is one connection, used from the thread that made it.
 #pragma once
 
 #include <QSqlDatabase>
 #include <QString>
+#include <future>
 #include <optional>
 
 #include "practice/pupil_record.h"
+#include "record/page_check.h"
 
 class QSqlQuery;
 
 namespace tallimo {
 
 enum class KeepsOutbox : bool { kNo, kYes };
+// When every page is checked: while the file is opened, or aside until the first write.
+enum class PageCheck : bool { kAtOpen, kAside };
 
 class SqlitePupilRecord : public PupilRecord {
   public:
     // Opens the record at the path, making the file (and its folder) when there is none.
-    explicit SqlitePupilRecord(const QString& path, KeepsOutbox outbox = KeepsOutbox::kNo);
+    explicit SqlitePupilRecord(const QString& path, KeepsOutbox outbox = KeepsOutbox::kNo,
+                               PageCheck check = PageCheck::kAtOpen);
     ~SqlitePupilRecord() override;
     SqlitePupilRecord(const SqlitePupilRecord&) = delete;
     SqlitePupilRecord& operator=(const SqlitePupilRecord&) = delete;
@@ -65,6 +74,12 @@ class SqlitePupilRecord : public PupilRecord {
     bool Upgrade(int fromVersion);
     bool MakeOutbox();
     std::optional<int> ReadVersion();
+    // Whether the file is in WAL mode already (opening it so writes nothing).
+    bool InWalMode();
+    // Notes what a check of every page found; false unless the pages are sound.
+    bool TakePageCheck(PagesFound found);
+    // Waits for a check still running aside; true when the record may be written.
+    bool Writable();
 
     // A query on this connection, prepared; false (and nothing run) when it cannot be.
     bool Prepare(QSqlQuery& query, const QString& statement);
@@ -80,6 +95,9 @@ class SqlitePupilRecord : public PupilRecord {
     QString connectionName_;
     QSqlDatabase database_;
     RecordHealth health_ = RecordHealth::kUnreadable;
+    PageCheck pageCheck_ = PageCheck::kAtOpen;
+    std::future<PagesFound> pagesChecked_;  // valid while a check runs aside
+    bool damaged_ = false;                  // SQLite found the file no sound database
 };
 
 }  // namespace tallimo

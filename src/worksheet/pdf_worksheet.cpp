@@ -65,7 +65,7 @@ bool WritePdfWorksheet(QIODevice& device, const QPixmap& heading, const Printabl
 bool WritePupilPdfWorksheets(QIODevice& device, const QPixmap& heading,
                              const std::vector<NamedComposer>& sheets, bool answerKey,
                              const WorksheetPage& page) {
-    return WritePdf(device, heading, page, [&](WorksheetPagePainter& pages) {
+    return WritePdf(device, heading, PupilSheetsPage(page), [&](WorksheetPagePainter& pages) {
         return DrawPupilWorksheets(pages, sheets, answerKey);
     });
 }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <string>
 
 #include "language/school_notation.h"
@@ -144,13 +145,36 @@ void PlanScreen::followClassList() {
     }
     // The record is looked at only here, once the plan shows: with no record file there is
     // nothing to open, and the screen stays as it was.
-    const bool pupils = pupilRecord_ != nullptr && !pupilRecord_->pupils().empty();
-    form_.setControlsVisible({kSheetForEachPupilBox}, pupils);
+    PupilRecord* record = pupilRecord_ != nullptr ? pupilRecord_->existing() : nullptr;
+    const bool unreadable = record != nullptr && record->health() == RecordHealth::kUnreadable;
+    recordUnreadable_ = unreadable;
+    const bool pupils = !unreadable && pupilRecord_ != nullptr && !pupilRecord_->pupils().empty();
+    auto* box = form_.control<QCheckBox>(kSheetForEachPupilBox);
+    // A record that cannot be read keeps the box in sight, out of use and clear, and says why;
+    // the choice remembered comes back with the record.
+    QString why;
+    if (unreadable) {
+        //: Tooltip of "A sheet for each pupil" while the pupils' record cannot be read; %1 says
+        //: what is wrong with it.
+        why =
+            QCoreApplication::translate("PlanScreen", "No sheet for each pupil can be made now. %1")
+                .arg(QString::fromStdString(record->problemText()));
+    }
+    {
+        const QSignalBlocker keepRemembered(box);
+        box->setChecked(!unreadable && RememberedSheetForEachPupil(settings_));
+    }
+    box->setEnabled(!unreadable);
+    box->setToolTip(why);
+    box->setAccessibleDescription(why);
+    form_.setControlsVisible({kSheetForEachPupilBox}, pupils || unreadable);
 }
 
 std::vector<PupilSheet> PlanScreen::pupilSheets() const {
     const auto* box = form_.control<QCheckBox>(kSheetForEachPupilBox);
-    if (box == nullptr || box->isHidden() || !box->isChecked() || pupilRecord_ == nullptr) {
+    // The box's own state, not the window's: the save dialog disables the main window meanwhile.
+    if (box == nullptr || box->isHidden() || recordUnreadable_ || !box->isChecked() ||
+        pupilRecord_ == nullptr) {
         return {};
     }
     PupilRecord* record = pupilRecord_->existing();

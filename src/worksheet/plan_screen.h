@@ -68,6 +68,7 @@ class PlanScreen final : public QObject {
     QLabel* label9_ = nullptr;
     PupilRecordHolder* pupilRecord_ = nullptr;
     const Calendar* calendar_ = nullptr;
+    bool recordUnreadable_ = false;  // as the plan last found the record: no sheet for each pupil
 };
 
 }  // namespace tallimo

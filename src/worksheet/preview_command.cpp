@@ -92,7 +92,8 @@ void PreviewCommand::Command14_Click() {
             return;  // the program is ending
         }
     }
-    const WorksheetPage page = context.page();
+    const bool forPupils = !recorded->front().pupilName.isEmpty();
+    const WorksheetPage page = forPupils ? PupilSheetsPage(context.page()) : context.page();
     const bool answerKey = context.answerKey();
     const QPixmap heading = context.printedHeading();
 

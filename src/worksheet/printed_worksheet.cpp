@@ -145,7 +145,7 @@ void PrintWorksheet(QPrinter* printer, const QPixmap& heading, const PrintableCo
 void PrintPupilWorksheets(QPrinter* printer, const QPixmap& heading,
                           const std::vector<NamedComposer>& sheets, bool answerKey,
                           const WorksheetPage& page) {
-    PrintPages(printer, heading, page, [&](WorksheetPagePainter& pages) {
+    PrintPages(printer, heading, PupilSheetsPage(page), [&](WorksheetPagePainter& pages) {
         return DrawPupilWorksheets(pages, sheets, answerKey);
     });
 }

@@ -25,11 +25,20 @@ struct WorksheetPage {
     int room = 1;  // the step from one problem to the next, in line steps: 1, 2 or 3
     bool stacked = false;
     PaperChoice paper = PaperChoice::kLocale;
+    // Laid out inside the margins even with nothing else changed: the sheets made for each pupil
+    // are, so that no printer cuts off their name line. Never read from the settings.
+    bool insideMargins = false;
 
     // True when nothing is changed from the page as it starts: the lines are then drawn exactly as
     // before, from the printable area's corner.
     bool isStandard() const { return *this == WorksheetPage{}; }
     bool operator==(const WorksheetPage&) const = default;
 };
+
+// The page the sheets for each pupil are drawn on: the page given, inside its margins.
+inline WorksheetPage PupilSheetsPage(WorksheetPage page) {
+    page.insideMargins = true;
+    return page;
+}
 
 }  // namespace tallimo

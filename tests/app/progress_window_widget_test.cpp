@@ -32,6 +32,7 @@
 #include "generation/drill_state.h"
 #include "practice/local_day.h"
 #include "record/sqlite_pupil_record.h"
+#include "settings/settings_store.h"
 #include "support/file_size_limit.h"
 #include "window/message_box.h"
 #include "window/window_scale.h"
@@ -171,6 +172,37 @@ TEST_F(ProgressWindowTest, ListsTheWholeClassThenEveryPupilAlphabeticallyOrOnePu
     EXPECT_TRUE(mine.grid()->isVisibleTo(&mine));
 }
 
+// The class's window opens on the operation a teacher last looked at, in this run or the next;
+// nothing is written until one is chosen, and a pupil's own window leaves it as it was.
+TEST_F(ProgressWindowTest, TheClassWindowOpensOnTheOperationLastLookedAt) {
+    const QString key = QStringLiteral("Progress/Operation");
+    {
+        ProgressWindow window(record, "", today);
+        Choose(window, QStringLiteral("Ana"), QString());
+        EXPECT_EQ(window.operations()->currentItem()->text(), QStringLiteral("Addition"));
+        EXPECT_EQ(TheSettingsStore().readString(key, QStringLiteral("(none)")),
+                  QStringLiteral("(none)"));
+        Choose(window, QStringLiteral("Ana"), QStringLiteral("Multiplication"));
+    }
+    ResetSettingsStore();  // as the next run reads it
+    {
+        ProgressWindow window(record, "", today);
+        Choose(window, QStringLiteral("Ana"), QString());
+        EXPECT_EQ(window.operations()->currentItem()->text(), QStringLiteral("Multiplication"));
+        EXPECT_EQ(CellText(window.grid(), 7, 8),
+                  QStringLiteral("7 x 8: learning, 3 right, 2 wrong"));
+    }
+    {
+        ProgressWindow mine(record, "id-ana", today);
+        EXPECT_EQ(mine.operations()->currentItem()->text(), QStringLiteral("Addition"));
+        mine.showOperation(kDivision);
+        EXPECT_EQ(mine.operations()->currentItem()->text(), QStringLiteral("Division"));
+        EXPECT_EQ(CellText(mine.grid(), 8 - 1, 7),
+                  QStringLiteral("56 / 8: known, 2 right, 0 wrong"));
+    }
+    EXPECT_EQ(TheSettingsStore().readString(key, {}), QStringLiteral("Multiplication"));
+}
+
 TEST_F(ProgressWindowTest, APupilsGridReadsThroughItsCellsNames) {
     ProgressWindow window(record, "", today);
     Prepare(window);
@@ -298,9 +330,15 @@ TEST(ProgressWindowRecord, AnUnreadableRecordIsSaidSoAndShowsNobody) {
     ProgressWindow window(record, "", LocalToday());
     auto* problem = window.findChild<QLabel*>(QStringLiteral("RecordProblem"));
     ASSERT_NE(problem, nullptr);
-    EXPECT_EQ(problem->text().toStdString(), record.problemText());
+    // The window's own sentence: nothing is recorded here anyway.
+    EXPECT_EQ(
+        problem->text(),
+        QStringLiteral("The pupils' record cannot be read, so there is no progress to show."));
     EXPECT_EQ(window.pupils()->count(), 1) << "Whole class alone";
     EXPECT_EQ(window.classTable()->rowCount(), 0);
+    // No export of an empty table.
+    EXPECT_FALSE(window.savePdfButton()->isEnabled());
+    EXPECT_FALSE(window.exportCsvButton()->isEnabled());
     EXPECT_EQ(ReadBytes(path), QByteArray(4096, '\x5a'));
 }
 
@@ -328,7 +366,7 @@ TEST(ProgressWeek, BeginsOnTheLocalesFirstDay) {
     }
 }
 
-TEST(ProgressCsv, QuotesOnlyWhatMustBeQuoted) {
+TEST(ProgressCsv, QuotesOnlyWhatMustBeQuotedAndKeepsFormulasText) {
     const struct {
         QString name;
         QByteArray field;
@@ -340,6 +378,12 @@ TEST(ProgressCsv, QuotesOnlyWhatMustBeQuoted) {
         {QStringLiteral("cr\rhere"), "\"cr\rhere\""},
         {QStringLiteral("semi;colon"), "semi;colon"},
         {QString::fromUtf8("Zo\u00eb \U0001F642"), "Zo\xc3\xab \xf0\x9f\x99\x82"},
+        // What a spreadsheet would run as a formula stays text.
+        {QStringLiteral("=HYPERLINK(\"x\")"), "\"'=HYPERLINK(\"\"x\"\")\""},
+        {QStringLiteral("+1"), "'+1"},
+        {QStringLiteral("-2+3"), "'-2+3"},
+        {QStringLiteral("@SUM(A1,A2)"), "\"'@SUM(A1,A2)\""},
+        {QStringLiteral("Ana-Maria =1"), "Ana-Maria =1"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CsvField(c.name), c.field) << c.name.toStdString();
@@ -387,8 +431,11 @@ TEST_F(ProgressWindowTest, SaveAsPdfWritesWhatIsShown) {
     QTest::mouseClick(window.savePdfButton(), Qt::LeftButton);
     EXPECT_EQ(messages, QStringList{QStringLiteral("File Created!")});
     const QStringList classLines = testing::PrintedLines(savePath);
-    ASSERT_FALSE(classLines.isEmpty());
+    ASSERT_GE(classLines.size(), 2);
     EXPECT_EQ(classLines.front(), QStringLiteral("Whole class"));
+    // The day it was made, as the locale writes it; no class where the pupils have none.
+    const QString date = QLocale().toString(QDate(1970, 1, 1).addDays(today), QLocale::LongFormat);
+    EXPECT_EQ(classLines[1], date);
     const QString classText = classLines.join(QLatin1Char('\n'));
     for (const QString& expected : {QStringLiteral("Pupil"), QStringLiteral("Answers this week"),
                                     QStringLiteral("Last practised"), QStringLiteral("Ana"),
@@ -408,18 +455,45 @@ TEST_F(ProgressWindowTest, SaveAsPdfWritesWhatIsShown) {
     ASSERT_EQ(pages.size(), 4);
     const QStringList operations = {"Addition", "Subtraction", "Multiplication", "Division"};
     for (int page = 0; page < 4; ++page) {
-        ASSERT_GE(pages[page].size(), 3);
+        ASSERT_GE(pages[page].size(), 4);
         EXPECT_EQ(pages[page][0], QStringLiteral("Ana"));
-        EXPECT_EQ(pages[page][1], operations[page]);
-        EXPECT_TRUE(pages[page][2].startsWith(QStringLiteral("Known: ")));
+        EXPECT_EQ(pages[page][1], date);
+        EXPECT_EQ(pages[page][2], operations[page]);
+        EXPECT_TRUE(pages[page][3].startsWith(QStringLiteral("Known: ")));
         EXPECT_TRUE(pages[page].join(' ').contains("Not yet")) << "a legend on every page";
     }
-    EXPECT_EQ(pages[2][2],
+    EXPECT_EQ(pages[2][3],
               QStringLiteral("Known: 1 · Learning: 2 · Answers in the last 7 days: 7 on 3 days"));
     const QString multiplication = pages[2].join(QLatin1Char('\n'));
     EXPECT_TRUE(multiplication.contains(QStringLiteral("Problems with larger numbers")));
     EXPECT_TRUE(multiplication.contains(QStringLiteral("15 x 3"))) << multiplication.toStdString();
     EXPECT_FALSE(pages[3].join(' ').contains("larger numbers"));
+}
+
+// Pupils of one class (a school's server with a class names it for each) have it under the date.
+TEST(ProgressPdfHeading, NamesTheClassThePupilsShare) {
+    QTemporaryDir folder;
+    SqlitePupilRecord record(folder.filePath(QStringLiteral("pupils.sqlite")));
+    ASSERT_TRUE(record.AddPupil({"id-ana", "Ana", "3B"}));
+    ASSERT_TRUE(record.AddPupil({"id-ben", "Ben", "3B"}));
+    const std::int32_t day = 20800;  // Sunday, 13 December 2026
+    ProgressWindow window(record, "", day);
+    const QString path = folder.filePath(QStringLiteral("class.pdf"));
+    window.setSaveNameChooser(
+        [&](QWidget*, const QString&, const QString&, const QString&) { return path; });
+    ScopedMessageHandler quiet{[](const QString&) {}};
+    window.savePdfButton()->click();
+    const QString date = QLocale().toString(QDate(2026, 12, 13), QLocale::LongFormat);
+    QStringList lines = testing::PrintedLines(path);
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[1], date + QStringLiteral(" · Class 3B"));
+
+    window.pupils()->setCurrentRow(2);  // Ben
+    window.savePdfButton()->click();
+    lines = testing::PrintedLines(path);
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("Ben"));
+    EXPECT_EQ(lines[1], date + QStringLiteral(" · Class 3B"));
 }
 
 TEST_F(ProgressWindowTest, ASaveThatFailsSaysSoAndLeavesTheEarlierFile) {

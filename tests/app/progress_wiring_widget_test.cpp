@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QDateTime>
 #include <QLabel>
@@ -134,6 +135,32 @@ TEST_F(ProgressWiringTest, MyProgressShowsThePupilPractisingAlone) {
     EXPECT_EQ(listed, QStringList{"Ana"});
     EXPECT_EQ(summary,
               QStringLiteral("Known: 0 · Learning: 1 · Answers in the last 7 days: 1 on 1 day"));
+}
+
+// "My progress" opens on the operation chosen to practise, not on Addition. The drill's list
+// holds addition, subtraction, division, multiplication; the window's list puts division last.
+TEST_F(ProgressWiringTest, MyProgressOpensOnTheOperationBeingPractised) {
+    program_.form1().control<QPushButton>(kExerciseButton)->click();
+    WhoIsPractising* chooser = program_.drillMode().whoIsPractising();
+    ASSERT_NE(chooser, nullptr);
+    chooser->buttons().front()->click();  // Ana
+    const struct {
+        int practised;  // in the drill's list
+        int shown;      // in the window's list
+    } cases[] = {{3, 2}, {2, 3}, {1, 1}, {0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.practised);
+        program_.form1().control<QComboBox>(kOperationList)->setCurrentIndex(c.practised);
+        int shown = -1;
+        OnNextModal(watches_, [&](QWidget* modal) {
+            if (auto* window = qobject_cast<ProgressWindow*>(modal)) {
+                shown = window->operations()->currentRow();
+            }
+            modal->close();
+        });
+        program_.form1().control<QPushButton>(kMyProgressButton)->click();
+        EXPECT_EQ(shown, c.shown);
+    }
 }
 
 TEST_F(ProgressWiringTest, ProgressOnThePupilsTabShowsTheWholeClass) {

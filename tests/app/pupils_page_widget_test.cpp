@@ -116,8 +116,9 @@ TEST_F(PupilsPageTest, ANameOutsideTheRuleIsRefusedWithTheReasonAndAskedAgain) {
         {"", "A pupil's name needs at least one character."},
         {" \t ", "A pupil's name needs at least one character."},
         {forty + "m", "A pupil's name can have at most 40 characters."},
-        {"ANA", "There is a pupil called ANA already."},
-        {" ana ", "There is a pupil called ana already."},
+        // The pupil is named as listed, not as typed.
+        {"ANA", "There is a pupil called Ana already."},
+        {" aNA ", "There is a pupil called Ana already."},
         {forty, ""},
         {fortyEmoji, ""},  // forty characters, eighty UTF-16 units
         {"O'Brien \"Jo\" \\ ;--", ""},
@@ -148,9 +149,9 @@ TEST_F(PupilsPageTest, RenameKeepsTheRuleAndRemoveAsksFirstAndLeavesNoTraceInThe
     Add("Ana");
     Add("Bo");
     Select("Bo");
-    typed_ = {"ana", "anna"};  // another's name refused, then a free one
+    typed_ = {"aNA", "anna"};  // another's name refused, then a free one
     page_.renamePupil();
-    EXPECT_EQ(messages_, QStringList{"There is a pupil called ana already."});
+    EXPECT_EQ(messages_, QStringList{"There is a pupil called Ana already."});
     EXPECT_EQ(Shown(), (QStringList{"Ana", "anna"}));
 
     Select("Ana");
@@ -181,7 +182,7 @@ TEST_F(PupilsPageTest, ImportingAddsTheNewNamesAndCountsWhatItSkipped) {
         const char* name;
         QByteArray bytes;
         QStringList list;  // after the import, with "Ana" there before
-        const char* message;
+        QString message;
     } cases[] = {
         {"plain, BOM, blank lines, a duplicate",
          "\xEF\xBB\xBF"
@@ -197,10 +198,31 @@ TEST_F(PupilsPageTest, ImportingAddsTheNewNamesAndCountsWhatItSkipped) {
          "ANA\n",
          {"Ana"},
          "Added 0 pupils. Skipped 1 (already in the list or empty)."},
-        {"too long",
-         QByteArray(41, 'x') + "\nEve\n",
+        {"too long, named (cut after 40 characters)",
+         QByteArray(41, 'x') + "\nEve\nAnastasia Maria Theodora Konstantinopoulou\n",
          {"Ana", "Eve"},
-         "Added 1 pupil. Skipped 1 longer than 40 characters."},
+         "Added 1 pupil. Skipped 2 longer than 40 characters: \"" + QByteArray(40, 'x') +
+             "\u2026\", \"Anastasia Maria Theodora Konstantinopoul\u2026\"."},
+        {"a header row with a Pupil column",
+         "Pupil;Class\nZo\xC3\xAB;3B\n",
+         {"Ana", "Zoë"},
+         "Added 1 pupil."},
+        {"Windows-1252, as a spreadsheet on Windows saves it",
+         "Name;Class\r\nZo\xEB;3B\r\nRen\xE9"
+         "e;3B\r\n",
+         {"Ana", "Renée", "Zoë"},
+         "Added 2 pupils."},
+        {"a header row without a column of names is refused, its columns named",
+         "Nr;First name;Class\n1;Bo;3B\n",
+         {"Ana"},
+         "The file is not a class list: its first line has the columns \"Nr\", \"First name\", "
+         "\"Class\", but none is called \"Name\" or \"Pupil\". Give the column of the names one of "
+         "these titles and import the file again."},
+        {"UTF-16",
+         QByteArray("\xFF\xFEZ\0o\0", 6),
+         {"Ana"},
+         "The file is not a class list the program can read: save it as UTF-8 text (in a "
+         "spreadsheet: \"CSV UTF-8\") and import it again."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

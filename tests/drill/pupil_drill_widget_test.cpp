@@ -6,6 +6,7 @@
 // answer.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -214,6 +215,18 @@ TEST_F(PupilDrillTest, WhoIsPractisingOffersThePupilsInOrderAndItsKeysWork) {
     ASSERT_NE(chooser, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(chooser));
     EXPECT_EQ(chooser->windowTitle(), "Who is practising?");
+    // The question inside the window as well, large, above the names, and read out first.
+    auto* heading = chooser->findChild<QLabel*>(QStringLiteral("whoIsPractisingHeading"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_TRUE(heading->isVisible());
+    EXPECT_EQ(heading->text(), "Who is practising?");
+    EXPECT_GT(heading->font().pointSizeF(), chooser->buttons()[0]->font().pointSizeF());
+    EXPECT_LT(heading->mapTo(chooser, QPoint(0, heading->height())).y(),
+              chooser->buttons()[0]->mapTo(chooser, QPoint(0, 0)).y());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(chooser);
+    ASSERT_NE(window, nullptr);
+    ASSERT_GT(window->childCount(), 0);
+    EXPECT_EQ(window->child(0)->text(QAccessible::Name), "Who is practising?");
     QStringList names;
     for (QPushButton* button : chooser->buttons()) {
         names << button->accessibleName();
@@ -489,7 +502,11 @@ TEST_F(PupilDrillTest, AnUnreadableRecordOffersSomeoneElseAloneAndIsLeftAsItWas)
     ASSERT_NE(chooser, nullptr);
     auto* line = chooser->findChild<QLabel*>(QStringLiteral("recordProblem"));
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->text(), "The pupils' record cannot be read, so nothing is recorded.");
+    EXPECT_EQ(line->text(),
+              "The pupils' record cannot be read, so nothing is recorded. The file " +
+                  RecordPath() +
+                  " is damaged. Keep it for a technician: once it is moved elsewhere, Tallimo "
+                  "starts a new record there.");
     ASSERT_EQ(chooser->buttons().size(), 1u);
     EXPECT_EQ(chooser->buttons()[0]->accessibleName(), "Someone else");
     chooser->buttons()[0]->click();

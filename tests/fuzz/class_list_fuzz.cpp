@@ -47,12 +47,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const ClassList list = ReadClassList(bytes);
     if (!list.ok) {
-        Require(!list.error.empty(), "a refused file says why", bytes);
+        Require(!list.error.empty() && list.fault != ClassListFault::kNone,
+                "a refused file says why", bytes);
+        Require((list.fault == ClassListFault::kNoNameColumn) == !list.columnsFound.empty(),
+                "a header without names, and only that, names its columns", bytes);
         Require(list.entries.empty() && list.blankLines == 0, "a refused file gives nothing",
                 bytes);
         return 0;
     }
-    Require(list.error.empty(), "a file read says no error", bytes);
+    Require(list.error.empty() && list.fault == ClassListFault::kNone, "a file read says no error",
+            bytes);
     Require(list.blankLines >= 0, "blank lines are counted from 0", bytes);
 
     // Every name is there and trimmed; written back as CSV it reads back as it was.

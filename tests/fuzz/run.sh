@@ -19,6 +19,7 @@ mkdir -p "$build_dir/corpus" "$build_dir/class_list_corpus" "$build_dir/artifact
   tests/fuzz/number_text_fuzz.cpp src/text/number_text.cpp src/worksheet/plan_cell_rules.cpp \
   -o "$build_dir/number_text_fuzz"
 "$compiler" "${flags[@]}" tests/fuzz/class_list_fuzz.cpp src/practice/class_list.cpp \
+  src/practice/column_titles.cpp src/practice/windows_1252.cpp \
   -o "$build_dir/class_list_fuzz"
 
 "$build_dir/number_text_fuzz" -max_total_time="$seconds" -print_final_stats=1 \

@@ -53,9 +53,9 @@ TEST(ClassList, ReadsPlainListsAndCsvFiles) {
          "Smith, Ana\nJones; Ben\n",
          {{"Smith, Ana", ""}, {"Jones; Ben", ""}},
          0},
-        {"a first line without a Name column is a name",
-         "Ana,Ben\nCleo\n",
-         {{"Ana,Ben", ""}, {"Cleo", ""}},
+        {"a name written with a comma and a blank is no row of columns",
+         "Smith, Ana\nCleo\n",
+         {{"Smith, Ana", ""}, {"Cleo", ""}},
          0},
         {"duplicates kept for the caller to skip",
          "Ana\nana\nAna\n",
@@ -94,10 +94,32 @@ TEST(ClassList, ReadsPlainListsAndCsvFiles) {
          {{"Ana", "3B"}},
          0},
         {"tab separated",
-         "Class\tName\n3B\tAna Mar\xC3\xAD" "a\n3A\t\"Ben\"\n",
+         "Class\tName\n3B\tAna Mar\xC3\xAD"
+         "a\n3A\t\"Ben\"\n",
          {{"Ana María", "3B"}, {"Ben", "3A"}},
          0},
         {"a header row alone", "Name,Class\r\n", {}, 0},
+        {"a Pupil column", "Pupil;Class\nAna;3B\n", {{"Ana", "3B"}}, 0},
+        {"Name before Pupil whatever their order",
+         "Pupil number,Pupil,Name\n7,Ana Smith,Ana\n",
+         {{"Ana", ""}},
+         0},
+        {"a lone Pupil header", "PUPIL\nAna\n", {{"Ana", ""}}, 0},
+        {"German titles, a capital umlaut",
+         "Nr;SCH\xC3\x9CLER;Klasse\n1;Ana;3B\n",
+         {{"Ana", "3B"}},
+         0},
+        {"French titles", "\xC3\x89l\xC3\xA8ve,Classe\nAna,3B\n", {{"Ana", "3B"}}, 0},
+        {"Polish titles", "Imi\xC4\x98 i nazwisko;Klasa\nAna;3B\n", {{"Ana", "3B"}}, 0},
+        {"Swedish, Finnish, Dutch, Spanish, Italian, Portuguese",
+         "namn\tnimi\tnaam\tnombre\tnome\tturma\nAna\tx\tx\tx\tx\t3B\n",
+         {{"Ana", "3B"}},
+         0},
+        {"Windows-1252: a spreadsheet's Windows export",
+         "Name;Class\r\nZo\xEB;3B\r\n\x80ric \x96 Jr;3A\r\n",
+         {{"Zo\xC3\xAB", "3B"}, {"\xE2\x82\xACric \xE2\x80\x93 Jr", "3A"}},
+         0},
+        {"Windows-1252 plain list", "Zo\xEB\nBen\n", {{"Zo\xC3\xAB", ""}, {"Ben", ""}}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -108,30 +130,29 @@ TEST(ClassList, ReadsPlainListsAndCsvFiles) {
     }
 }
 
-TEST(ClassList, RefusesWhatIsNotUtf8TextWithAReason) {
+TEST(ClassList, RefusesWhatIsNoTextItReadsWithAReason) {
     struct Case {
         const char* what;
         std::string bytes;
+        ClassListFault fault;
     };
     const Case cases[] = {
-        {"Latin-1", "Zo\xEB\nBen\n"},
-        {"UTF-16 with its mark", std::string("\xFF\xFE"
-                                             "A\0n\0a\0",
-                                             8)},
-        {"a NUL byte", std::string("Ana\0Ben\n", 8)},
-        {"overlong slash",
-         "A\xC0\xAF"
-         "na\n"},
-        {"a surrogate", "A\xED\xA0\x80na\n"},
-        {"beyond U+10FFFF", "A\xF4\x90\x80\x80na\n"},
-        {"cut short at the end", "Ana\nZo\xC3"},
-        {"a quote never closed", "Name,Class\n\"Ana,3B\nBen,3A\n"},
+        {"UTF-16 with its mark",
+         std::string("\xFF\xFE"
+                     "A\0n\0a\0",
+                     8),
+         ClassListFault::kNotUtf8},
+        {"a NUL byte", std::string("Ana\0Ben\n", 8), ClassListFault::kNotText},
+        // Not UTF-8, and a byte Windows-1252 has no character for.
+        {"neither UTF-8 nor Windows-1252", "Zo\xEB\n\x81\n", ClassListFault::kNotUtf8},
+        {"a quote never closed", "Name,Class\n\"Ana,3B\nBen,3A\n", ClassListFault::kUnclosedQuote},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const ClassList list = ReadClassList(c.bytes);
         EXPECT_FALSE(list.ok);
         EXPECT_FALSE(list.error.empty());
+        EXPECT_EQ(list.fault, c.fault);
         EXPECT_TRUE(list.entries.empty());
     }
     EXPECT_NE(ReadClassList(std::string("\xFF\xFE"
@@ -139,6 +160,48 @@ TEST(ClassList, RefusesWhatIsNotUtf8TextWithAReason) {
                                         4))
                   .error.find("UTF-16"),
               std::string::npos);
+}
+
+TEST(ClassList, BytesThatAreNotUtf8AreReadAsWindows1252) {
+    // Each sequence UTF-8 does not allow stands for Windows-1252 characters of its bytes.
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string name;
+    } cases[] = {
+        {"overlong slash", "A\xC0\xAFna", "A\xC3\x80\xC2\xAFna"},
+        {"a surrogate", "A\xED\xA0\x80na", "A\xC3\xAD\xC2\xA0\xE2\x82\xACna"},
+        {"no lead byte", "A\xF5\xBFna", "A\xC3\xB5\xC2\xBFna"},
+        {"cut short at the end", "Zo\xC3", "Zo\xC3\x83"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ClassList list = ReadClassList(c.bytes);
+        ASSERT_TRUE(list.ok) << list.error;
+        ASSERT_EQ(list.entries.size(), 1u);
+        EXPECT_EQ(list.entries[0].name, c.name);
+    }
+}
+
+TEST(ClassList, AFirstRowOfColumnsWithoutNamesIsRefusedWithTheColumnsFound) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> columns;
+    } cases[] = {
+        {"semicolons", "Nr;First name;Class\n1;Ana;3B\n", {"Nr", "First name", "Class"}},
+        {"commas without blanks", "Ana,Ben\nCleo\n", {"Ana", "Ben"}},
+        {"tabs and quotes", "\"Id\"\t Surname \t\n", {"Id", "Surname", ""}},
+        {"the separator of most columns", "a;b,c;d\n", {"a", "b,c", "d"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ClassList list = ReadClassList(c.bytes);
+        EXPECT_FALSE(list.ok);
+        EXPECT_EQ(list.fault, ClassListFault::kNoNameColumn);
+        EXPECT_EQ(list.columnsFound, c.columns);
+        EXPECT_TRUE(list.entries.empty());
+    }
 }
 
 TEST(ClassList, TrimmedNameTakesBlanksOffBothEndsOnly) {

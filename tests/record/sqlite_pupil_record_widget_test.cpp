@@ -191,6 +191,31 @@ TEST_F(SqlitePupilRecordTest, FoldersThatAreNotThereYetAreMade) {
     EXPECT_EQ(ModeOf(path), 0600);
 }
 
+// A standard folder made open to others (0755) before is made private once the record is opened,
+// with its file there or not; a folder a caller chose is left as it is.
+TEST_F(SqlitePupilRecordTest, TheStandardFolderIsMadePrivateWhereItWasOpenToOthers) {
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder_.path()));
+    const QString standard = SqlitePupilRecord::DefaultPath();
+    const QString folder = QFileInfo(standard).path();
+    const QString chosen = folder_.path() + QStringLiteral("/chosen/pupils.sqlite");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(chosen).path()));
+    for (const bool fileThere : {false, true}) {
+        SCOPED_TRACE(fileThere ? "with the file there" : "without a file");
+        for (const QString& each : {folder, QFileInfo(chosen).path()}) {
+            ASSERT_EQ(::chmod(QFile::encodeName(each).constData(), 0755), 0);
+        }
+        SqlitePupilRecord record(standard);
+        SqlitePupilRecord elsewhere(chosen);
+        EXPECT_EQ(record.health(), RecordHealth::kWritable);
+        EXPECT_EQ(ModeOf(folder), 0700);
+        EXPECT_EQ(ModeOf(QFileInfo(chosen).path()), 0755);
+        EXPECT_TRUE(QFileInfo::exists(standard));
+    }
+    qputenv("XDG_DATA_HOME", saved);
+}
+
 TEST_F(SqlitePupilRecordTest, DefaultPathIsTheUsersDataFolder) {
     const QByteArray saved = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QFile::encodeName(folder_.path()));
@@ -596,10 +621,15 @@ TEST_F(SqlitePupilRecordTest, AFileThatCannotBeReadIsLeftAsItWas) {
         ASSERT_GT(Read(Path()).size(), 4096 * 4);
         c.spoil(Path());
         const QByteArray spoilt = Read(Path());
+        // The message names the file and what a teacher can do.
+        const std::string damagedText =
+            std::string(kUnreadableText) + " The file " + Path().toStdString() +
+            " is damaged. Keep it for a technician: once it is moved elsewhere, Tallimo starts "
+            "a new record there.";
         {
             auto record = OpenRecord();
             EXPECT_EQ(record->health(), RecordHealth::kUnreadable);
-            EXPECT_EQ(record->problemText(), kUnreadableText);
+            EXPECT_EQ(record->problemText(), damagedText);
             EXPECT_TRUE(record->Pupils().empty());
             EXPECT_TRUE(record->Facts("pupil-ana").empty());
             EXPECT_EQ(record->ActivitySince("pupil-ana", 0).lastDay, -1);
@@ -611,7 +641,37 @@ TEST_F(SqlitePupilRecordTest, AFileThatCannotBeReadIsLeftAsItWas) {
                                      Fact(problem, 3, kMonday, 1, 0)));
         }
         EXPECT_EQ(Read(Path()), spoilt);
+        // Checked aside, the first write waits for the check and is refused all the same.
+        for (const bool addFirst : {true, false}) {
+            SqlitePupilRecord record(Path(), KeepsOutbox::kNo, PageCheck::kAside);
+            const auto problem = Problem(kAddition, 1, 1);
+            if (addFirst) {
+                EXPECT_FALSE(record.AddPupil({"pupil-ben", "Ben", ""}));
+            } else {
+                EXPECT_FALSE(
+                    record.RecordAnswer(Answer("new", "pupil-ana", problem, true, 800, kMonday),
+                                        Fact(problem, 3, kMonday, 1, 0)));
+            }
+            EXPECT_FALSE(record.RenamePupil("pupil-ana", "Anna"));
+            EXPECT_EQ(record.health(), RecordHealth::kUnreadable);
+            EXPECT_EQ(record.problemText(), damagedText);
+        }
+        EXPECT_EQ(Read(Path()), spoilt);
     }
+}
+
+// A sound record checked aside is used at once, and written once the check is done.
+TEST_F(SqlitePupilRecordTest, ASoundRecordCheckedAsideIsReadAtOnceAndWrittenAfterTheCheck) {
+    MakeRecordOfTwoPupils();
+    SqlitePupilRecord record(Path(), KeepsOutbox::kNo, PageCheck::kAside);
+    EXPECT_EQ(record.health(), RecordHealth::kWritable);
+    EXPECT_EQ(record.Pupils().size(), 2u);
+    ASSERT_TRUE(record.AddPupil({"pupil-cai", "Cai", ""}));
+    const auto problem = Problem(kAddition, 1, 1);
+    EXPECT_TRUE(record.RecordAnswer(Answer("a1", "pupil-cai", problem, true, 800, kMonday),
+                                    Fact(problem, 3, kMonday, 1, 0)));
+    EXPECT_EQ(record.Pupils().size(), 3u);
+    EXPECT_EQ(record.problemText(), "");
 }
 
 // A file another program holds locked: unreadable for now, untouched, and usable once free.

@@ -28,6 +28,7 @@
 #include "app/settings_command.h"
 #include "generation/drill_state.h"
 #include "pdf_printing.h"
+#include "pdf_words.h"
 #include "practice/pupil_schedule.h"
 #include "record/sqlite_pupil_record.h"
 #include "settings/settings_store.h"
@@ -246,6 +247,61 @@ TEST_F(PupilSheetsTest, APrintoutHoldsEverySheetOnNewPages) {
                                      "6 * 7 = ....."}));
     EXPECT_EQ(pages[1], (QStringList{"Name: Ben Date: __________ Score: ____ / 2", "9 * 9 = .....",
                                      "3 * 4 = ....."}));
+    // Inside the page's margins of at least 12 mm (34 pt), where no printer cuts a word off,
+    // though the worksheet page is the standard one.
+    const QList<testing::PdfWord> words = testing::PdfWords(printedPdf);
+    ASSERT_FALSE(words.isEmpty());
+    for (const testing::PdfWord& word : words) {
+        EXPECT_GE(word.box.left(), 34.0) << word.text.toStdString();
+        EXPECT_GE(word.box.top(), 34.0) << word.text.toStdString();
+    }
+}
+
+// A record that cannot be read keeps the box in sight, out of use and clear, and says why; the
+// plan makes the one worksheet for anyone, and the box remembered comes back with the record.
+TEST_F(PupilSheetsTest, ADamagedRecordKeepsTheBoxOutOfUseAndSaysWhy) {
+    AnaAndBen();
+    CreateATest();
+    Box(kSheetForEachPupilBox)->setChecked(true);
+    const QString path = SqlitePupilRecord::DefaultPath();
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        QFile::remove(path + suffix);
+    }
+    const QByteArray damaged(8192, 'x');
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+    {
+        Program later{Seams()};
+        later.show();
+        later.form1().control<QPushButton>(kCreateTestButton)->click();
+        auto* box = later.form1().control<QCheckBox>(kSheetForEachPupilBox);
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_FALSE(box->isEnabled());
+        EXPECT_FALSE(box->isChecked());
+        const QString why =
+            "No sheet for each pupil can be made now. The pupils' record cannot be read, so "
+            "nothing is recorded. The file " +
+            path +
+            " is damaged. Keep it for a technician: once it is moved elsewhere, Tallimo "
+            "starts a new record there.";
+        EXPECT_EQ(box->toolTip(), why);
+        EXPECT_EQ(box->accessibleDescription(), why);
+        EXPECT_TRUE(TheSettingsStore().readBool(QStringLiteral("Plan/SheetForEachPupil"), false));
+        for (int i = 0; i < 12; ++i) {
+            later.form1().control<QLineEdit>(PlanCellName(i))->setText(i == 2 ? "2" : "0");
+        }
+        later.form1().control<QCheckBox>(kSaveTextFileBox)->setChecked(false);
+        later.form1().control<QCheckBox>(kPrintTestBox)->setChecked(true);
+        later.form1().control<QPushButton>(kGenerateTestButton)->click();
+        EXPECT_EQ(jobs, 1);
+        const QStringList lines = testing::PrintedLines(printedPdf);
+        EXPECT_EQ(lines.size(), 2) << lines.join('|').toStdString();
+        EXPECT_FALSE(lines.join('|').contains("Name:"));
+    }
+    EXPECT_EQ(ReadBytes(path), damaged);
 }
 
 TEST_F(PupilSheetsTest, ThePreviewShowsEverySheetAsItWouldPrint) {
