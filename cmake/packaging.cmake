@@ -56,12 +56,15 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The pupils' record opens its file through Qt Sql's SQLite driver, a plugin the library scan
-# above cannot see.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
+# above cannot see. Arabic, Persian and Hebrew are drawn, on screen and on paper, with Noto's fonts;
+# Chinese and Japanese with Noto CJK, which is large and wanted only where those are read.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, fonts-noto-core")
 # Help opens the page with xdg-open; printing asks for Arial (Liberation Sans) and goes through
 # CUPS when a printer is set up; problems are read aloud through one of Qt Speech's engines. A
 # school that keeps its record on its own PostgreSQL server needs Qt Sql's PostgreSQL driver.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-  "xdg-utils, fonts-liberation, qt6-translations-l10n, libqt6sql6-psql")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups, qt6-speech-speechd-plugin | qt6-speech-flite-plugin")
+  "xdg-utils, fonts-liberation, qt6-translations-l10n, libqt6sql6-psql, fonts-noto-cjk")
+# Speech Dispatcher with eSpeak NG has voices for Arabic, Persian, Hebrew, Chinese and Japanese.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS
+  "cups, qt6-speech-speechd-plugin | qt6-speech-flite-plugin, speech-dispatcher-espeak-ng")
 include(CPack)

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
@@ -44,7 +45,17 @@ class PdfPages {
         writer_.setCreator(QStringLiteral("Tallimo"));
     }
 
-    bool begin() { return painter_.begin(&writer_); }
+    bool begin() {
+        if (!painter_.begin(&writer_)) {
+            return false;
+        }
+        // A PDF writer's painter does not take the window's direction: a right-to-left language's
+        // sentences are set from the right as on screen.
+        if (QGuiApplication::isRightToLeft()) {
+            painter_.setLayoutDirection(Qt::RightToLeft);
+        }
+        return true;
+    }
     bool end() {
         painter_.end();
         return !checked_.failed();

@@ -373,13 +373,12 @@ bool DrawCells(QPainter& painter, QPagedPaintDevice& device, const SheetStyle& s
 }
 
 // Drawn across the whole frame, as the heading was measured, so its lines break where they did.
+// On a right-to-left page the painter's direction sets it from the right edge of the frame.
 void DrawHeadingText(QPainter& painter, const SheetStyle& style, const QRect& frame,
-                     const HeadingText& heading, const QString& text, const PageSide& side) {
+                     const HeadingText& heading, const QString& text) {
     painter.setFont(heading.font);
-    const int flags =
-        side.rightToLeft() ? (heading.flags & ~Qt::AlignLeft) | Qt::AlignRight : heading.flags;
     painter.drawText(QRect(heading.place.topLeft(), QSize(frame.width(), heading.place.height())),
-                     flags, text);
+                     heading.flags, text);
     painter.setFont(style.print());
 }
 
@@ -411,7 +410,7 @@ bool DrawLaidOutSheet(QPainter& painter, QPagedPaintDevice& device, const Worksh
         }
     } else {
         DrawHeadingText(painter, style, sheet.frame, measured.title,
-                        QString::fromStdString(page.title), side);
+                        QString::fromStdString(page.title));
     }
     if (!measured.nameLine.isEmpty()) {
         painter.setFont(measured.nameLineFont);
@@ -430,8 +429,7 @@ bool DrawLaidOutSheet(QPainter& painter, QPagedPaintDevice& device, const Worksh
     if (!device.newPage()) {
         return false;
     }
-    DrawHeadingText(painter, style, sheet.frame, measured.answersHeading, AnswersHeadingText(),
-                    side);
+    DrawHeadingText(painter, style, sheet.frame, measured.answersHeading, AnswersHeadingText());
     return DrawCells(painter, device, style, measured, sheet.answers, true, side);
 }
 

@@ -47,12 +47,15 @@ echo "Depends: $depends"
 depended_packages=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
 # Qt Multimedia comes through the module that asks for the sound outputs.
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
-    libqt6multimedia6 libqt6sql6-sqlite; do
+    libqt6multimedia6 libqt6sql6-sqlite fonts-noto-core; do
     grep -Fxq "$library" <<<"$depended_packages" || fail "Depends lacks $library"
 done
 # Qt's own texts (a message box's button, a text box's menu) follow the language from Qt's catalogs.
 tr ',' '\n' <<<"$(field Recommends)" | awk '{ print $1 }' | grep -Fxq qt6-translations-l10n ||
     fail "Recommends lacks qt6-translations-l10n"
+# Chinese and Japanese are drawn with the Noto CJK fonts (Arabic and Hebrew come with Noto's core).
+tr ',' '\n' <<<"$(field Recommends)" | awk '{ print $1 }' | grep -Fxq fonts-noto-cjk ||
+    fail "Recommends lacks fonts-noto-cjk"
 # A school's server is reached through Qt Sql's PostgreSQL driver.
 tr ',' '\n' <<<"$(field Recommends)" | awk '{ print $1 }' | grep -Fxq libqt6sql6-psql ||
     fail "Recommends lacks libqt6sql6-psql"

@@ -80,6 +80,15 @@ TEST(SpokenProblem, NumbersBelowZeroAreReadAsSuch) {
     EXPECT_EQ(SpokenNumber(-12, french), "moins 12");
 }
 
+TEST(SpokenProblem, NumbersAreWrittenInTheSchoolsDigitsForItsVoice) {
+    SpokenWords arabic;
+    arabic.negativeNumber = "\u0633\u0627\u0644\u0628 %1";  // "minus"
+    arabic.digits = DigitSet::kEasternArabic;
+    EXPECT_EQ(SpokenNumber(-12, arabic), "\u0633\u0627\u0644\u0628 \u0661\u0662");
+    EXPECT_EQ(SpokenProblem({kAddition, 7, 30, kMissingAnswer}, arabic),
+              "\u0667 plus \u0663\u0660");
+}
+
 TEST(ProblemNotation, EnglishKeepsItsQuestionsAndASchoolNotationWritesItsOwn) {
     const ProblemNotation english;
     EXPECT_EQ(QuestionText({kMultiplication, 6, 9}, english), "6 x 9 :");
