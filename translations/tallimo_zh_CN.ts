@@ -589,6 +589,14 @@
     </message>
 </context>
 <context>
+    <name>PlanScreen</name>
+    <message>
+        <source>No sheet for each pupil can be made now. %1</source>
+        <extracomment>Tooltip of &quot;A sheet for each pupil&quot; while the pupils&apos; record cannot be read; %1 says what is wrong with it.</extracomment>
+        <translation>现在无法为每个学生制作试卷。%1</translation>
+    </message>
+</context>
+<context>
     <name>PreviewCommand</name>
     <message>
         <source>Preview</source>
@@ -805,6 +813,16 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
         <extracomment>File type in the Progress window&apos;s export dialog.</extracomment>
         <translation>CSV 文件 (*.csv)</translation>
     </message>
+    <message>
+        <source>%1 · Class %2</source>
+        <extracomment>The line under the title of a Progress PDF page: %1 is the date it was made, %2 the class.</extracomment>
+        <translation>%1 · 班级 %2</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; record cannot be read, so there is no progress to show.</source>
+        <extracomment>Stands above the Progress window&apos;s lists when the pupils&apos; record cannot be read.</extracomment>
+        <translation>无法读取学生记录，所以没有可以显示的学习进度。</translation>
+    </message>
 </context>
 <context>
     <name>PupilRecord</name>
@@ -848,6 +866,11 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
         <source>The pupils&apos; record cannot be read, so nothing is recorded.</source>
         <translation>无法读取学生记录，所以不会记录任何内容。</translation>
     </message>
+    <message>
+        <source>The file %1 is damaged. Keep it for a technician: once it is moved elsewhere, Tallimo starts a new record there.</source>
+        <extracomment>Follows &quot;The pupils&apos; record cannot be read, so nothing is recorded.&quot; when the file is damaged; %1 is the file&apos;s path.</extracomment>
+        <translation>文件 %1 已损坏。请把它留给技术人员：把它移到别处以后，Tallimo 会在原来的位置建立新的记录。</translation>
+    </message>
 </context>
 <context>
     <name>PupilsPage</name>
@@ -888,7 +911,7 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
     <message numerus="yes">
         <source>Skipped %n longer than 40 characters.</source>
         <extracomment>Follows the import message when some names were longer than 40 characters (they were not added); %n is their number.</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>跳过了 %n 个超过 40 个字的名字。</numerusform>
         </translation>
     </message>
@@ -985,6 +1008,33 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
         <translation>
             <numerusform>有 %n 个无法添加。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A name or a column title quoted in a message; %1 is the text.</extracomment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Stands between the quoted names or column titles listed in a message.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n longer than 40 characters: %1.</source>
+        <extracomment>Follows the import message when some names were longer than 40 characters (they were not added); %n is their number, %1 the names, each in quotes (cut after 40 characters) with &quot;...&quot; after the first five.</extracomment>
+        <translation>
+            <numerusform>跳过了 %n 个超过 40 个字的名字：%1。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is not a class list: its first line has the columns %1, but none is called &quot;Name&quot; or &quot;Pupil&quot;. Give the column of the names one of these titles and import the file again.</source>
+        <extracomment>Message when a class list&apos;s first line has columns but none is the pupils&apos; names; %1 is the column titles found, each in quotes.</extracomment>
+        <translation>这个文件不是班级名单：它的第一行有 %1 这些列，但没有一列叫“Name”或“Pupil”。请把名字那一列的标题改成其中一个，然后重新导入。</translation>
+    </message>
+    <message>
+        <source>The file is not a class list the program can read: save it as UTF-8 text (in a spreadsheet: &quot;CSV UTF-8&quot;) and import it again.</source>
+        <extracomment>Message when a class list is in an encoding the program does not read (UTF-16, say).</extracomment>
+        <translation>这个文件不是程序能读取的班级名单：请把它另存为 UTF-8 文本（在电子表格软件中选“CSV UTF-8”），然后重新导入。</translation>
     </message>
 </context>
 <context>
@@ -1085,7 +1135,7 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
     <name>WhoIsPractising</name>
     <message>
         <source>Who is practising?</source>
-        <extracomment>Title of the window that opens with &quot;Exercise&quot; when the teacher has added pupils.</extracomment>
+        <extracomment>Title of the window that opens with &quot;Exercise&quot; when the teacher has added pupils, and the question in large letters above the pupils&apos; names in it.</extracomment>
         <translation>谁来练习？</translation>
     </message>
     <message>
