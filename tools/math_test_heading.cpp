@@ -59,6 +59,9 @@ const QList<TranslatedHeading>& TranslatedHeadings() {
          QStringLiteral("Noto Sans Arabic")},
         {QStringLiteral("fa"), QStringLiteral("آزمون ریاضی"), QStringLiteral("Noto Sans Arabic")},
         {QStringLiteral("he"), QStringLiteral("מבחן בחשבון"), QStringLiteral("Noto Sans Hebrew")},
+        // Chinese and Japanese draw some of the same characters differently: each its own forms.
+        {QStringLiteral("zh_CN"), QStringLiteral("数学测验"), QStringLiteral("Noto Sans CJK SC")},
+        {QStringLiteral("ja"), QStringLiteral("算数テスト"), QStringLiteral("Noto Sans CJK JP")},
     };
     return headings;
 }

@@ -17,7 +17,8 @@ constexpr int kHeadingHeight = 52;
 struct TranslatedHeading {
     QString language;
     QString words;
-    // The font that holds the words' script, where Liberation Sans does not (fonts-noto-core).
+    // The font that holds the words' script, where Liberation Sans does not (fonts-noto-core,
+    // fonts-noto-cjk).
     QString scriptFamily = {};
 };
 const QList<TranslatedHeading>& TranslatedHeadings();

@@ -178,6 +178,41 @@
         <extracomment>Tab of the Settings dialog with the drill&apos;s options; one short word.</extracomment>
         <translation>練習</translation>
     </message>
+    <message>
+        <source>Western</source>
+        <extracomment>Choice of &quot;Digits&quot;: the digits 0 to 9 as Europe and the Maghreb write them.</extracomment>
+        <translation>算用数字</translation>
+    </message>
+    <message>
+        <source>Eastern Arabic</source>
+        <extracomment>Choice of &quot;Digits&quot;: the digits Egypt, the Levant and the Gulf write.</extracomment>
+        <translation>東アラビア数字</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <extracomment>Choice of &quot;Digits&quot;: the digits Iran and Afghanistan write.</extracomment>
+        <translation>ペルシア数字</translation>
+    </message>
+    <message>
+        <source>Left to right</source>
+        <extracomment>Choice of &quot;Sums are written&quot;: &quot;7 + 3&quot;, the first number on the left.</extracomment>
+        <translation>左から右へ</translation>
+    </message>
+    <message>
+        <source>Right to left</source>
+        <extracomment>Choice of &quot;Sums are written&quot;: the first number on the right, as schools in Egypt and the Gulf write with Eastern Arabic digits.</extracomment>
+        <translation>右から左へ</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <extracomment>Stands before the list of digit sets: the digits the drill, worksheets and Progress write numbers with.</extracomment>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>Sums are written</source>
+        <extracomment>Stands before the list &quot;Left to right&quot;, &quot;Right to left&quot;: the direction a sum such as &quot;7 + 3 = 10&quot; is read in, on screen and on paper.</extracomment>
+        <translation>式を書く向き</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -244,7 +279,7 @@
     <message>
         <source>Create a test</source>
         <extracomment>Button that opens the worksheet plan (&quot;test&quot; means a worksheet of problems to print or save); one line of 71 pixels.</extracomment>
-        <translation>テスト作成</translation>
+        <translation>テストを作る</translation>
     </message>
     <message>
         <source>Help</source>
@@ -334,7 +369,7 @@
     <message>
         <source>Generate test</source>
         <extracomment>Button that saves and/or prints the worksheet; two lines of 63 pixels at most.</extracomment>
-        <translation>テストを作る</translation>
+        <translation>テスト作成</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -554,6 +589,14 @@
     </message>
 </context>
 <context>
+    <name>PlanScreen</name>
+    <message>
+        <source>No sheet for each pupil can be made now. %1</source>
+        <extracomment>Tooltip of &quot;A sheet for each pupil&quot; while the pupils&apos; record cannot be read; %1 says what is wrong with it.</extracomment>
+        <translation>今は児童ごとのテストを作れません。%1</translation>
+    </message>
+</context>
+<context>
     <name>PreviewCommand</name>
     <message>
         <source>Preview</source>
@@ -770,6 +813,16 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
         <extracomment>File type in the Progress window&apos;s export dialog.</extracomment>
         <translation>CSV ファイル (*.csv)</translation>
     </message>
+    <message>
+        <source>%1 · Class %2</source>
+        <extracomment>The line under the title of a Progress PDF page: %1 is the date it was made, %2 the class.</extracomment>
+        <translation>%1 · クラス %2</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; record cannot be read, so there is no progress to show.</source>
+        <extracomment>Stands above the Progress window&apos;s lists when the pupils&apos; record cannot be read.</extracomment>
+        <translation>児童の記録を読み込めないため、表示できる学習の記録がありません。</translation>
+    </message>
 </context>
 <context>
     <name>PupilRecord</name>
@@ -813,6 +866,11 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
         <source>The pupils&apos; record cannot be read, so nothing is recorded.</source>
         <translation>児童の記録を読み込めないため、何も記録しません。</translation>
     </message>
+    <message>
+        <source>The file %1 is damaged. Keep it for a technician: once it is moved elsewhere, Tallimo starts a new record there.</source>
+        <extracomment>Follows &quot;The pupils&apos; record cannot be read, so nothing is recorded.&quot; when the file is damaged; %1 is the file&apos;s path.</extracomment>
+        <translation>ファイル %1 がこわれています。技術担当の方のために残しておいてください。別の場所に移すと、Tallimo は元の場所に新しい記録を作ります。</translation>
+    </message>
 </context>
 <context>
     <name>PupilsPage</name>
@@ -853,7 +911,7 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
     <message numerus="yes">
         <source>Skipped %n longer than 40 characters.</source>
         <extracomment>Follows the import message when some names were longer than 40 characters (they were not added); %n is their number.</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>40文字を超える%n件を飛ばしました。</numerusform>
         </translation>
     </message>
@@ -950,6 +1008,33 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
         <translation>
             <numerusform>%n件を追加できませんでした。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A name or a column title quoted in a message; %1 is the text.</extracomment>
+        <translation>「%1」</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Stands between the quoted names or column titles listed in a message.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n longer than 40 characters: %1.</source>
+        <extracomment>Follows the import message when some names were longer than 40 characters (they were not added); %n is their number, %1 the names, each in quotes (cut after 40 characters) with &quot;...&quot; after the first five.</extracomment>
+        <translation>
+            <numerusform>40文字を超える%n件を飛ばしました：%1。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is not a class list: its first line has the columns %1, but none is called &quot;Name&quot; or &quot;Pupil&quot;. Give the column of the names one of these titles and import the file again.</source>
+        <extracomment>Message when a class list&apos;s first line has columns but none is the pupils&apos; names; %1 is the column titles found, each in quotes.</extracomment>
+        <translation>このファイルは名簿ではありません。1行目には %1 の列がありますが、「Name」または「Pupil」という列がありません。名前の列の見出しをどちらかにして、もう一度読み込んでください。</translation>
+    </message>
+    <message>
+        <source>The file is not a class list the program can read: save it as UTF-8 text (in a spreadsheet: &quot;CSV UTF-8&quot;) and import it again.</source>
+        <extracomment>Message when a class list is in an encoding the program does not read (UTF-16, say).</extracomment>
+        <translation>このファイルはプログラムが読める名簿ではありません。UTF-8 のテキストとして保存し（表計算ソフトでは「CSV UTF-8」）、もう一度読み込んでください。</translation>
     </message>
 </context>
 <context>
@@ -1050,7 +1135,7 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
     <name>WhoIsPractising</name>
     <message>
         <source>Who is practising?</source>
-        <extracomment>Title of the window that opens with &quot;Exercise&quot; when the teacher has added pupils.</extracomment>
+        <extracomment>Title of the window that opens with &quot;Exercise&quot; when the teacher has added pupils, and the question in large letters above the pupils&apos; names in it.</extracomment>
         <translation>だれが練習する？</translation>
     </message>
     <message>

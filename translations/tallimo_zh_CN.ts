@@ -178,6 +178,41 @@
         <extracomment>Tab of the Settings dialog with the drill&apos;s options; one short word.</extracomment>
         <translation>练习</translation>
     </message>
+    <message>
+        <source>Western</source>
+        <extracomment>Choice of &quot;Digits&quot;: the digits 0 to 9 as Europe and the Maghreb write them.</extracomment>
+        <translation>阿拉伯数字</translation>
+    </message>
+    <message>
+        <source>Eastern Arabic</source>
+        <extracomment>Choice of &quot;Digits&quot;: the digits Egypt, the Levant and the Gulf write.</extracomment>
+        <translation>东阿拉伯数字</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <extracomment>Choice of &quot;Digits&quot;: the digits Iran and Afghanistan write.</extracomment>
+        <translation>波斯数字</translation>
+    </message>
+    <message>
+        <source>Left to right</source>
+        <extracomment>Choice of &quot;Sums are written&quot;: &quot;7 + 3&quot;, the first number on the left.</extracomment>
+        <translation>从左到右</translation>
+    </message>
+    <message>
+        <source>Right to left</source>
+        <extracomment>Choice of &quot;Sums are written&quot;: the first number on the right, as schools in Egypt and the Gulf write with Eastern Arabic digits.</extracomment>
+        <translation>从右到左</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <extracomment>Stands before the list of digit sets: the digits the drill, worksheets and Progress write numbers with.</extracomment>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>Sums are written</source>
+        <extracomment>Stands before the list &quot;Left to right&quot;, &quot;Right to left&quot;: the direction a sum such as &quot;7 + 3 = 10&quot; is read in, on screen and on paper.</extracomment>
+        <translation>算式的书写方向</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -284,7 +319,7 @@
     <message>
         <source>My progress</source>
         <extracomment>Button of the drill set-up while a pupil chosen in &quot;Who is practising?&quot; practises: opens that pupil&apos;s progress. One line of 113 pixels.</extracomment>
-        <translation>我的进步</translation>
+        <translation>我的学习进度</translation>
     </message>
     <message>
         <source>Your own levels</source>
@@ -554,6 +589,14 @@
     </message>
 </context>
 <context>
+    <name>PlanScreen</name>
+    <message>
+        <source>No sheet for each pupil can be made now. %1</source>
+        <extracomment>Tooltip of &quot;A sheet for each pupil&quot; while the pupils&apos; record cannot be read; %1 says what is wrong with it.</extracomment>
+        <translation>现在无法为每个学生制作试卷。%1</translation>
+    </message>
+</context>
+<context>
     <name>PreviewCommand</name>
     <message>
         <source>Preview</source>
@@ -770,6 +813,16 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
         <extracomment>File type in the Progress window&apos;s export dialog.</extracomment>
         <translation>CSV 文件 (*.csv)</translation>
     </message>
+    <message>
+        <source>%1 · Class %2</source>
+        <extracomment>The line under the title of a Progress PDF page: %1 is the date it was made, %2 the class.</extracomment>
+        <translation>%1 · 班级 %2</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; record cannot be read, so there is no progress to show.</source>
+        <extracomment>Stands above the Progress window&apos;s lists when the pupils&apos; record cannot be read.</extracomment>
+        <translation>无法读取学生记录，所以没有可以显示的学习进度。</translation>
+    </message>
 </context>
 <context>
     <name>PupilRecord</name>
@@ -813,6 +866,11 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
         <source>The pupils&apos; record cannot be read, so nothing is recorded.</source>
         <translation>无法读取学生记录，所以不会记录任何内容。</translation>
     </message>
+    <message>
+        <source>The file %1 is damaged. Keep it for a technician: once it is moved elsewhere, Tallimo starts a new record there.</source>
+        <extracomment>Follows &quot;The pupils&apos; record cannot be read, so nothing is recorded.&quot; when the file is damaged; %1 is the file&apos;s path.</extracomment>
+        <translation>文件 %1 已损坏。请把它留给技术人员：把它移到别处以后，Tallimo 会在原来的位置建立新的记录。</translation>
+    </message>
 </context>
 <context>
     <name>PupilsPage</name>
@@ -853,7 +911,7 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
     <message numerus="yes">
         <source>Skipped %n longer than 40 characters.</source>
         <extracomment>Follows the import message when some names were longer than 40 characters (they were not added); %n is their number.</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>跳过了 %n 个超过 40 个字的名字。</numerusform>
         </translation>
     </message>
@@ -950,6 +1008,33 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
         <translation>
             <numerusform>有 %n 个无法添加。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A name or a column title quoted in a message; %1 is the text.</extracomment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Stands between the quoted names or column titles listed in a message.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n longer than 40 characters: %1.</source>
+        <extracomment>Follows the import message when some names were longer than 40 characters (they were not added); %n is their number, %1 the names, each in quotes (cut after 40 characters) with &quot;...&quot; after the first five.</extracomment>
+        <translation>
+            <numerusform>跳过了 %n 个超过 40 个字的名字：%1。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is not a class list: its first line has the columns %1, but none is called &quot;Name&quot; or &quot;Pupil&quot;. Give the column of the names one of these titles and import the file again.</source>
+        <extracomment>Message when a class list&apos;s first line has columns but none is the pupils&apos; names; %1 is the column titles found, each in quotes.</extracomment>
+        <translation>这个文件不是班级名单：它的第一行有 %1 这些列，但没有一列叫“Name”或“Pupil”。请把名字那一列的标题改成其中一个，然后重新导入。</translation>
+    </message>
+    <message>
+        <source>The file is not a class list the program can read: save it as UTF-8 text (in a spreadsheet: &quot;CSV UTF-8&quot;) and import it again.</source>
+        <extracomment>Message when a class list is in an encoding the program does not read (UTF-16, say).</extracomment>
+        <translation>这个文件不是程序能读取的班级名单：请把它另存为 UTF-8 文本（在电子表格软件中选“CSV UTF-8”），然后重新导入。</translation>
     </message>
 </context>
 <context>
@@ -1050,7 +1135,7 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
     <name>WhoIsPractising</name>
     <message>
         <source>Who is practising?</source>
-        <extracomment>Title of the window that opens with &quot;Exercise&quot; when the teacher has added pupils.</extracomment>
+        <extracomment>Title of the window that opens with &quot;Exercise&quot; when the teacher has added pupils, and the question in large letters above the pupils&apos; names in it.</extracomment>
         <translation>谁来练习？</translation>
     </message>
     <message>

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -122,6 +123,12 @@ void Dialog::createControls() {
     //: use no letter with a tail (g, j, p, q, y).
     label2_ =
         Place(new QLabel(Text(QT_TRANSLATE_NOOP("Dialog", "Filename:")), this), "Label2", kLabel2);
+    // Centred in its place, the label's line ends where the name box begins. Characters that reach
+    // down to the baseline or below it, as Chinese and Japanese ones do, would hide under the box:
+    // such a label stands at the top of its place instead.
+    if (label2_->fontMetrics().tightBoundingRect(label2_->text()).bottom() >= 0) {
+        label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
     // The suggested name is a file name, the same in every language.
     text1_ = Place(new QLineEdit(QStringLiteral("mathtest.txt"), this), "Text1", kText1);
     //: What a screen reader calls the box for the file's name.

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextLayout>
 #include <QWidget>
 #include <algorithm>
 
@@ -45,12 +46,22 @@ QString Size(const QRect& rect) {
 
 // Where a text's glyphs are, from where it is laid out: across, the lines' advance; down, from the
 // top of the tallest glyph on the first line to the bottom of the lowest on the last (a line's
-// height leaves room above and below that no glyph of this text may use).
-QRect Ink(const QFontMetrics& metrics, const QRect& layout, const QString& text) {
+// height leaves room above and below that no glyph of this text may use). Glyphs that a fallback
+// font draws (Chinese or Japanese beside Liberation Sans) bring that font's taller ascent and
+// descent into the line, which puts the baseline lower than the control's own font says.
+QRect Ink(const QFont& font, const QRect& layout, const QString& text) {
+    const QFontMetrics metrics(font);
+    QTextLayout line(text, font);
+    line.beginLayout();
+    const QTextLine laidOut = line.createLine();
+    line.endLayout();
+    const int ascent = std::max(metrics.ascent(), qRound(laidOut.ascent()));
+    const int lineSpacing =
+        std::max(metrics.lineSpacing(), qRound(laidOut.ascent() + laidOut.descent()));
     const QRect glyphs = metrics.tightBoundingRect(text);  // around the baseline, at 0
-    const int lines = std::max(1, qRound(layout.height() / double(metrics.lineSpacing())));
-    const int firstBaseline = layout.top() + metrics.ascent();
-    const int lastBaseline = firstBaseline + (lines - 1) * metrics.lineSpacing();
+    const int lines = std::max(1, qRound(layout.height() / double(lineSpacing)));
+    const int firstBaseline = layout.top() + ascent;
+    const int lastBaseline = firstBaseline + (lines - 1) * lineSpacing;
     const int top = std::max(layout.top(), firstBaseline + glyphs.top());
     const int bottom = std::min(layout.bottom(), lastBaseline + glyphs.bottom());
     return QRect(QPoint(layout.left(), top), QPoint(layout.right(), std::max(top, bottom)));
@@ -93,7 +104,7 @@ class Measurer {
     void place(QWidget* control, const QString& text, const QRect& box, const QRect& layout,
                QList<Text>& texts) {
         const QString name = NameOf(control);
-        const QRect needed = Ink(control->fontMetrics(), layout, text);
+        const QRect needed = Ink(control->font(), layout, text);
         if (!box.contains(needed)) {
             fault(name, text,
                   QStringLiteral("needs %1 but its box is %2").arg(Size(needed), Size(box)));

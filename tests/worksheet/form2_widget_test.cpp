@@ -21,6 +21,8 @@ TEST(Form2Heading, IsThePictureOfTheLanguageInUse) {
         {"de", ":/headings/heading_de.png"},
         {"pt_BR", ":/headings/heading_pt_BR.png"},
         {"sv", ":/headings/heading_sv.png"},
+        {"zh_CN", ":/headings/heading_zh_CN.png"},
+        {"ja", ":/headings/heading_ja.png"},
         {"xx", ":/heading.png"},
     };
     for (const auto& c : cases) {
