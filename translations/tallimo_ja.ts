@@ -1036,6 +1036,16 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
         <extracomment>Message when a class list is in an encoding the program does not read (UTF-16, say).</extracomment>
         <translation>このファイルはプログラムが読める名簿ではありません。UTF-8 のテキストとして保存し（表計算ソフトでは「CSV UTF-8」）、もう一度読み込んでください。</translation>
     </message>
+    <message>
+        <source>There is a pupil called %1 already, in no class.</source>
+        <extracomment>Message when a pupil of no class, not listed on this machine, has the name; %1 is that pupil&apos;s name as listed.</extracomment>
+        <translation>「%1」という名前の児童はすでにいます（どのクラスにも属していません）。</translation>
+    </message>
+    <message>
+        <source>There is a pupil called %1 in class %2 already.</source>
+        <extracomment>Message when a pupil of another class has the name; %1 is that pupil&apos;s name as listed, %2 the class (as &quot;3B&quot;).</extracomment>
+        <translation>「%1」という名前の児童はすでに%2組にいます。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

@@ -1036,6 +1036,16 @@ Tab of the Settings dialog with the class list; one short word.</extracomment>
         <extracomment>Message when a class list is in an encoding the program does not read (UTF-16, say).</extracomment>
         <translation>这个文件不是程序能读取的班级名单：请把它另存为 UTF-8 文本（在电子表格软件中选“CSV UTF-8”），然后重新导入。</translation>
     </message>
+    <message>
+        <source>There is a pupil called %1 already, in no class.</source>
+        <extracomment>Message when a pupil of no class, not listed on this machine, has the name; %1 is that pupil&apos;s name as listed.</extracomment>
+        <translation>已经有一个叫“%1”的学生了，他不属于任何班级。</translation>
+    </message>
+    <message>
+        <source>There is a pupil called %1 in class %2 already.</source>
+        <extracomment>Message when a pupil of another class has the name; %1 is that pupil&apos;s name as listed, %2 the class (as &quot;3B&quot;).</extracomment>
+        <translation>%2班已经有一个叫“%1”的学生了。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
