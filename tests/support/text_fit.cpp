@@ -51,7 +51,10 @@ QString Size(const QRect& rect) {
 // descent into the line, which puts the baseline lower than the control's own font says.
 QRect Ink(const QFont& font, const QRect& layout, const QString& text) {
     const QFontMetrics metrics(font);
-    QTextLayout line(text, font);
+    // Direction isolates and marks draw nothing, whatever font a line would take them from.
+    QString drawn = text;
+    drawn.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+    QTextLayout line(drawn, font);
     line.beginLayout();
     const QTextLine laidOut = line.createLine();
     line.endLayout();
