@@ -10,8 +10,9 @@ namespace tallimo {
 namespace {
 
 // The titles in small letters: English first, then German, Spanish, Finnish, French, Italian,
-// Dutch, Polish, Brazilian Portuguese and Swedish, as a school office there heads its lists.
-constexpr std::array<std::pair<std::string_view, ColumnTitle>, 33> kTitles{{
+// Dutch, Polish, Brazilian Portuguese and Swedish, then Arabic, Persian, Hebrew, Chinese and
+// Japanese (scripts without capitals), as a school office there heads its lists.
+constexpr std::array<std::pair<std::string_view, ColumnTitle>, 56> kTitles{{
     {"name", ColumnTitle::kName},
     {"nombre", ColumnTitle::kName},
     {"nimi", ColumnTitle::kName},
@@ -45,6 +46,29 @@ constexpr std::array<std::pair<std::string_view, ColumnTitle>, 33> kTitles{{
     {"klasa", ColumnTitle::kClass},
     {"turma", ColumnTitle::kClass},
     {"klass", ColumnTitle::kClass},
+    {"الاسم", ColumnTitle::kName},
+    {"اسم التلميذ", ColumnTitle::kName},
+    {"التلميذ", ColumnTitle::kPupil},
+    {"الطالب", ColumnTitle::kPupil},
+    {"الصف", ColumnTitle::kClass},
+    {"الفصل", ColumnTitle::kClass},
+    {"نام", ColumnTitle::kName},
+    {"نام و نام خانوادگی", ColumnTitle::kName},
+    {"دانش\u200Cآموز", ColumnTitle::kPupil},  // with its zero-width non-joiner
+    {"کلاس", ColumnTitle::kClass},
+    {"שם", ColumnTitle::kName},
+    {"תלמיד", ColumnTitle::kPupil},
+    {"תלמידה", ColumnTitle::kPupil},
+    {"כיתה", ColumnTitle::kClass},
+    {"姓名", ColumnTitle::kName},
+    {"学生", ColumnTitle::kPupil},
+    {"班级", ColumnTitle::kClass},
+    {"氏名", ColumnTitle::kName},
+    {"名前", ColumnTitle::kName},
+    {"児童", ColumnTitle::kPupil},
+    {"生徒", ColumnTitle::kPupil},
+    {"クラス", ColumnTitle::kClass},
+    {"組", ColumnTitle::kClass},
 }};
 
 // The small letter of a capital of the Latin alphabets these languages write (Basic Latin,
