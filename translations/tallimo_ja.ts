@@ -908,13 +908,6 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
             <numerusform>%n件を飛ばしました（すでに一覧にあるか、空の行）。</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Skipped %n longer than 40 characters.</source>
-        <extracomment>Follows the import message when some names were longer than 40 characters (they were not added); %n is their number.</extracomment>
-        <translation type="vanished">
-            <numerusform>40文字を超える%n件を飛ばしました。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Add...</source>
         <extracomment>Button of the Pupils tab that adds a pupil (asks for the name).</extracomment>

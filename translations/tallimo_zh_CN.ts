@@ -908,13 +908,6 @@ Title of the window where a teacher sees what each pupil knows.</extracomment>
             <numerusform>跳过了 %n 个（已在名单中或是空行）。</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Skipped %n longer than 40 characters.</source>
-        <extracomment>Follows the import message when some names were longer than 40 characters (they were not added); %n is their number.</extracomment>
-        <translation type="vanished">
-            <numerusform>跳过了 %n 个超过 40 个字的名字。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Add...</source>
         <extracomment>Button of the Pupils tab that adds a pupil (asks for the name).</extracomment>
